@@ -1,0 +1,114 @@
+// Start-up checks: the Greek font and the data module, answered by a scripted prompt.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Startup.h"
+#include "app/Tools.h"
+
+using namespace tavrolex;
+
+namespace {
+
+struct ScriptedPrompt : IStartupPrompt {
+    bool answer = false;
+    QStringList asked, told;
+    bool Confirm(const QString& text, const QString& caption) override {
+        asked << caption + ": " + text;
+        return answer;
+    }
+    void Message(const QString& text) override { told << text; }
+};
+
+const QString kMissingFont = "Шрифт Nelko не установлен. Работа программы невозможна";
+const QString kLoadError = "Ошибка загрузки модуля Mirtosa.dll";
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir work;  // current directory of the checks: holds Nelko.ttf or not
+
+private slots:
+    void initTestCase() {
+        QVERIFY(work.isValid());
+        QDir::setCurrent(work.path());
+        QVERIFY(!FontInstalled("Nelko"));  // the fresh font home holds no Nelko yet
+    }
+
+    void fontDeclined() {
+        ScriptedPrompt p;
+        p.answer = false;
+        QVERIFY(!CheckGreekFont(p));
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(p.asked[0].startsWith("Подтверждение: Для работы программы необходим шрифт Nelko."));
+        QCOMPARE(p.told, QStringList{kMissingFont});
+    }
+
+    void fontAcceptedButFileAbsent() {
+        ScriptedPrompt p;
+        p.answer = true;
+        QVERIFY(!CheckGreekFont(p));
+        QCOMPARE(p.told, QStringList{kMissingFont});
+        QVERIFY(!QFile::exists(UserFontsFolder() + "/Nelko.ttf"));
+    }
+
+    void fontAcceptedAndInstalled() {
+        QVERIFY(QFile::copy(TAVROLEX_SOURCE_DIR "/data/Nelko.ttf", work.filePath("Nelko.ttf")));
+        ScriptedPrompt p;
+        p.answer = true;
+        QVERIFY(CheckGreekFont(p));
+        QVERIFY(p.told.isEmpty());
+        QVERIFY(QFile::exists(UserFontsFolder() + "/Nelko.ttf"));
+        // Present now, whatever the letter case asked for; no second question.
+        QVERIFY(FontInstalled("nELKO"));
+        ScriptedPrompt again;
+        QVERIFY(CheckGreekFont(again));
+        QVERIFY(again.asked.isEmpty());
+    }
+
+    void moduleMissingOrCorrupt_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("absent") << QByteArray();
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("text file") << QByteArray("this is not a library\n");
+    }
+    void moduleMissingOrCorrupt() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        if (QTest::currentDataTag() != QByteArray("absent")) {
+            QFile f(dir.filePath("Mirtosa.dll"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        ScriptedPrompt p;
+        QVERIFY(!LoadDataModule(p, {dir.path()}));
+        QCOMPARE(p.told, QStringList{kLoadError});
+        QVERIFY(!DllLoader);
+    }
+
+    void moduleFoundInSecondFolder() {
+        QTemporaryDir empty, second;
+        QVERIFY(QFile::copy(TAVROLEX_SAMPLE_MODULE, second.filePath("Mirtosa.dll")));
+        ScriptedPrompt p;
+        QVERIFY(LoadDataModule(p, {empty.path(), second.path()}));
+        QVERIFY(p.told.isEmpty());
+        QVERIFY(DllLoader && DllLoader->Ready);
+        DllLoader.reset();
+    }
+};
+
+int main(int argc, char** argv) {
+    // A font home of our own, so an installed Nelko elsewhere cannot hide the missing-font path.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("HOME", home.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "startup_test.moc"

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavrolex {
+
+// The command line of tavrolex-mkdata: "build" and "inspect". Returns the exit status.
+int RunMkdata(int argc, char** argv);
+
+}  // namespace tavrolex

@@ -1,0 +1,3 @@
+#include "MkdataCommand.h"
+
+int main(int argc, char** argv) { return tavrolex::RunMkdata(argc, argv); }

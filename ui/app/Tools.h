@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+namespace tavrolex {
+
+// A font family of that name is known to the program, compared without regard to case.
+bool FontInstalled(const QString& faceName);
+
+// The user's font folder: the XDG data home's fonts/ (on Windows and macOS, the platform's
+// writable fonts location).
+QString UserFontsFolder();
+
+// Copies a font file (a bare name, taken from the current directory) into the user's font folder,
+// overwriting, and registers the copy with the running program.
+void InstallFont(const QString& fileName);
+
+}  // namespace tavrolex
