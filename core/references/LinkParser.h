@@ -1,0 +1,25 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/Books.h"
+
+namespace tavrolex {
+
+// Turns a typed reference ("Мф. 5:3", "1 Кор 13:4") into book, chapter and verse, using the
+// abbreviation lists of "Books.ini". Text is code page 1251.
+class TLinkParser {
+public:
+    // Entry i (1..27): ";" + the lower-cased list of book i, so every abbreviation follows a ";".
+    std::array<std::string, kBookCount + 1> AbbrLists;
+    bool Loaded = false;
+
+    // Without the file every list stays empty and Loaded false.
+    void LoadFromFile(const std::string& FileName);
+    // The book (1..27), or 0 when no book is recognised; Chapter and Verse are 0 when absent.
+    // A typed book matches any leading part of a listed abbreviation; lower books win.
+    int Parse(std::string_view Text, int& Chapter, int& Verse) const;
+};
+
+}  // namespace tavrolex

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Cp1251.h"
+#include "export/RTF.h"
+
+namespace tavrolex {
+namespace {
+
+struct ColorCase {
+    TColor color;
+    std::string entry;
+};
+
+class RtfColor : public testing::TestWithParam<ColorCase> {};
+
+TEST_P(RtfColor, EntryTakesLowBytesAsRedGreenBlue) {
+    EXPECT_EQ(RtfColorEntry(GetParam().color), GetParam().entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, RtfColor,
+                         testing::Values(ColorCase{clBlack, "\\red0\\green0\\blue0;"},
+                                         ColorCase{clRed, "\\red255\\green0\\blue0;"},
+                                         ColorCase{0xFF8040, "\\red64\\green128\\blue255;"},
+                                         ColorCase{clBtnText, "\\red18\\green0\\blue0;"}));
+
+TEST(RtfTables, ColorTableListsEntriesInOrder) {
+    EXPECT_EQ(RtfColorTable({clRed, clBlue}),
+              "{\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n");
+    EXPECT_EQ(RtfColorTable({}), "{\\colortbl}\r\n");
+}
+
+struct FontCase {
+    const char* face;
+    uint8_t charSet;
+    uint8_t pitchAndFamily;
+    int index;
+    const char* entry;
+};
+
+class RtfFont : public testing::TestWithParam<FontCase> {};
+
+TEST_P(RtfFont, EntryNamesFamilyAndCharacterSet) {
+    const FontCase& c = GetParam();
+    EXPECT_EQ(RtfFontEntry({c.face, c.charSet, c.pitchAndFamily}, c.index), c.entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, RtfFont,
+    testing::Values(FontCase{"Times New Roman", 204, 0x12, 1, "{\\f1\\froman\\fcharset204 Times New Roman;}"},
+                    FontCase{"Nelko", 2, 0x00, 0, "{\\f0\\fdontcare\\fcharset2 Nelko;}"},
+                    FontCase{"Verdana", 0, 0x22, 3, "{\\f3\\fswiss\\fcharset0 Verdana;}"},
+                    FontCase{"Courier", 1, 0x31, 0, "{\\f0\\fmodern\\fcharset1 Courier;}"},
+                    FontCase{"Script", 128, 0x40, 0, "{\\f0\\fscript\\fcharset128 Script;}"},
+                    FontCase{"Deco", 255, 0x5F, 0, "{\\f0\\fdecorative\\fcharset255 Deco;}"},
+                    FontCase{"High", 204, 0x60, 0, "{\\f0\\froman\\fcharset204 High;}"},
+                    FontCase{"Greek", 161, 0x20, 0, "{\\f0\\fswiss\\ Greek;}"}));
+
+TEST(RtfTables, FontTableNumbersFromZero) {
+    EXPECT_EQ(RtfFontTable({{"Nelko", 2, 0}, {"Verdana", 204, 0x20}}),
+              "{\\fonttbl{\\f0\\fdontcare\\fcharset2 Nelko;}{\\f1\\fswiss\\fcharset204 Verdana;}}\r\n");
+}
+
+struct PictureCase {
+    int width, height;
+    int picw, pich;
+};
+
+class RtfPicture : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(RtfPicture, SizesInHundredthsOfMillimetreWithBinaryBits) {
+    const std::string bits("\x01\x00\x09\x00}\x00", 6);
+    std::string expected = "{\\pict\\picw" + std::to_string(GetParam().picw) + "\\pich" +
+                           std::to_string(GetParam().pich) + "\\wmetafile8 \\bin6 " + bits + "}";
+    EXPECT_EQ(MetafileToRtf(bits, GetParam().width, GetParam().height), expected);
+}
+
+// 26.46875 per pixel; 16 and 48 pixels land on halves, rounded to even.
+INSTANTIATE_TEST_SUITE_P(Sizes, RtfPicture,
+                         testing::Values(PictureCase{1, 2, 26, 53}, PictureCase{16, 48, 424, 1270},
+                                         PictureCase{0, 30, 0, 794}, PictureCase{100, 37, 2647, 979}));
+
+// A fragment of a chapter: verse 1 with two words (the second without a
+// gloss), then verse 2 with one word.
+class CopyDocument : public testing::Test {
+protected:
+    CopyDocument() {
+        Settings.GreekFont = {{"Nelko", 2, 0x00}, 14, clBlue};
+        Settings.Font = {{"Verdana", 204, 0x22}, 10, clGreen};
+        Settings.GreekNumberColor = clRed;
+        Settings.LineHeight = 30;
+        Units = {{true, "1", "", "H1", 16},
+                 {false, "en", Utf8ToCp1251("в"), std::string("\0W\0", 3), 48},
+                 {false, "arch", "", "W2", 2},
+                 {true, "2", "", "H2", 1},
+                 {false, "logos", Utf8ToCp1251("слово"), "W3", 0}};
+    }
+
+    std::string Document(TCopyForm form, std::vector<TCopyUnit> units) const {
+        return BuildCopyDocument(form, units, Settings);
+    }
+
+    const std::string Header =
+        "{\\rtf1\\ansi\\ansicpg1252\r\n"
+        "{\\fonttbl{\\f0\\fdontcare\\fcharset2 Nelko;}{\\f1\\fswiss\\fcharset204 Verdana;}}\r\n"
+        "{\\colortbl\\red0\\green0\\blue255;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}\r\n";
+    const std::string GreekParagraph = "\\pard\\plain\\qj\\f0\\fs28\\cf0 ";
+    const std::string GlossParagraph = "\\pard\\plain\\qj\\f1\\fs20\\cf2 ";
+    const std::string End = "\\par\\~}";
+    const std::string V = Utf8ToCp1251("в");
+    const std::string Slovo = Utf8ToCp1251("слово");
+    TCopySettings Settings;
+    std::vector<TCopyUnit> Units;
+};
+
+TEST_F(CopyDocument, TextFormsColourVerseNumbersAndSkipEmptyGlosses) {
+    struct Case {
+        TCopyForm form;
+        bool linesBreak;
+        std::string paragraph;
+        std::string body;
+    };
+    const Case cases[] = {
+        {TCopyForm::GreekText, false, GreekParagraph, "\\cf1 1\\cf0  en arch \\cf1 2\\cf0  logos"},
+        {TCopyForm::GreekText, true, GreekParagraph,
+         "\\par \\cf1 1\\cf0 \\~en arch \\par \\cf1 2\\cf0 \\~logos"},
+        {TCopyForm::Gloss, false, GlossParagraph, "\\cf1 1\\cf2  " + V + " \\cf1 2\\cf2  " + Slovo},
+        {TCopyForm::Gloss, true, GlossParagraph,
+         "\\par \\cf1 1\\cf2 \\~" + V + " \\par \\cf1 2\\cf2 \\~" + Slovo},
+    };
+    for (const Case& c : cases) {
+        Settings.LinesBreak = c.linesBreak;
+        EXPECT_EQ(Document(c.form, Units), Header + c.paragraph + c.body + End)
+            << int(c.form) << " " << c.linesBreak;
+    }
+}
+
+TEST_F(CopyDocument, SelectionFromMidVerseHasNoNumberForThatVerse) {
+    Settings.LinesBreak = true;
+    std::vector<TCopyUnit> fromSecondWord(Units.begin() + 2, Units.end());
+    EXPECT_EQ(Document(TCopyForm::GreekText, fromSecondWord),
+              Header + GreekParagraph + "arch \\par \\cf1 2\\cf0 \\~logos" + End);
+}
+
+TEST_F(CopyDocument, TrailingVerseNumberLosesItsTrailingBlank) {
+    std::vector<TCopyUnit> endsWithHeader(Units.begin(), Units.begin() + 4);
+    EXPECT_EQ(Document(TCopyForm::GreekText, endsWithHeader),
+              Header + GreekParagraph + "\\cf1 1\\cf0  en arch \\cf1 2\\cf0" + End);
+}
+
+TEST_F(CopyDocument, ReservedBytesInTextsAreEscaped) {
+    std::vector<TCopyUnit> units = {{false, "a", "x{y}\\z", "", 0}};
+    EXPECT_EQ(Document(TCopyForm::Gloss, units), Header + GlossParagraph + "x\\{y\\}\\\\z" + End);
+}
+
+TEST_F(CopyDocument, PictureFormHoldsOneGroupPerUnitSeparatedBySpaces) {
+    auto pict = [](const std::string& picw, const std::string& bits) {
+        return "{\\pict\\picw" + picw + "\\pich794\\wmetafile8 \\bin" + std::to_string(bits.size()) + " " +
+               bits + "}";
+    };
+    const std::string all = pict("424", "H1") + " " + pict("1270", std::string("\0W\0", 3)) + " " +
+                            pict("53", "W2") + " ";
+    const std::string verse2 = pict("26", "H2") + " " + pict("0", "W3");
+    Settings.LinesBreak = false;
+    EXPECT_EQ(Document(TCopyForm::AsOnScreen, Units), Header + GlossParagraph + all + verse2 + End);
+    Settings.LinesBreak = true;
+    EXPECT_EQ(Document(TCopyForm::AsOnScreen, Units),
+              Header + GlossParagraph + "\\par " + all + "\\par " + verse2 + End);
+}
+
+TEST_F(CopyDocument, NothingSelectedGivesNoDocument) {
+    EXPECT_EQ(Document(TCopyForm::GreekText, {}), "");
+}
+
+struct MarkupCase {
+    const char* name;
+    std::string markup;
+    std::string text;
+};
+
+class MarkupText : public testing::TestWithParam<MarkupCase> {};
+
+TEST_P(MarkupText, AppendsPlainText) {
+    std::string text = "before|";
+    MarkupToText(GetParam().markup, text);
+    EXPECT_EQ(text, "before|" + GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, MarkupText,
+    testing::Values(MarkupCase{"Empty", "", ""},
+                    MarkupCase{"Break", "a<br>b<BR>c<Br>d", "a\r\nb\r\nc\r\nd"},
+                    MarkupCase{"ClosingBreak", "a</br>b", "a\r\nb"},
+                    MarkupCase{"BreakWithSlashOrSpace", "a<br/>b<br >c", "abc"},
+                    MarkupCase{"OpeningParagraph", "a<p>b<P align=center>c<pre>d", "a\r\nb\r\nc\r\nd"},
+                    MarkupCase{"ClosingParagraph", "a</p>b", "ab"},
+                    MarkupCase{"OtherTags", "<font color=\"#FF0000\"><b>a</b></font><a href=#1>b</a>", "ab"},
+                    MarkupCase{"SourceLineBreaks", "a\r\nb\nc\r", "abc"},
+                    MarkupCase{"SpacesAndEntitiesKept", " a > b &amp; ", " a > b &amp; "},
+                    MarkupCase{"UnclosedTagEnds", "a<b c", "a"},
+                    MarkupCase{"LoneLessThanAtEnd", "a<", "a"},
+                    MarkupCase{"EightBit", "\xC0<br>\xFF", "\xC0\r\n\xFF"}),
+    [](const testing::TestParamInfo<MarkupCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tavrolex
