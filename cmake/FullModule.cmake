@@ -1,0 +1,79 @@
+# The full New Testament module, built from the open corpora in TAVROLEX_CORPORA:
+# the importers write the source tables, tavrolex-glosser replaces their English glosses by Russian
+# ones taken from the Synodal, then tavrolex-mkdata builds Mirtosa.dll from them.
+# Everything lands in the build tree; nothing derived from the corpora enters the sources.
+
+option(TAVROLEX_RUSSIAN_GLOSSES "Gloss the full module in Russian (else the English glosses of the source)" ON)
+
+get_filename_component(_corpora "${TAVROLEX_CORPORA}" ABSOLUTE)
+if(NOT IS_DIRECTORY "${_corpora}")
+  message(FATAL_ERROR "TAVROLEX_CORPORA: no such folder: ${_corpora}")
+endif()
+
+find_program(TAVROLEX_PYTHON3 python3 HINTS /usr/bin REQUIRED)
+
+set(_importers ${PROJECT_SOURCE_DIR}/tools/importers)
+file(GLOB _importer_scripts CONFIGURE_DEPENDS ${_importers}/*.py)
+list(FILTER _importer_scripts EXCLUDE REGEX "/test_[^/]*\\.py$")
+
+# The importer names the corpus files it reads, so the list lives in one place.
+execute_process(
+  COMMAND ${TAVROLEX_PYTHON3} ${_importers}/make_tables.py --corpora ${_corpora} --out . --list-inputs
+  OUTPUT_VARIABLE _corpus_files
+  OUTPUT_STRIP_TRAILING_WHITESPACE
+  RESULT_VARIABLE _listed)
+if(NOT _listed EQUAL 0)
+  message(FATAL_ERROR "tools/importers/make_tables.py could not list its inputs")
+endif()
+string(REPLACE "\n" ";" _corpus_files "${_corpus_files}")
+foreach(_file IN LISTS _corpus_files)
+  if(NOT EXISTS "${_file}")
+    message(FATAL_ERROR "TAVROLEX_CORPORA: missing corpus file ${_file}")
+  endif()
+endforeach()
+
+set(_full_dir ${CMAKE_BINARY_DIR}/full)
+# The importers write import/; the module is built from tables/, which differs in greek.tsv only.
+set(_import_dir ${_full_dir}/import)
+set(_tables_dir ${_full_dir}/tables)
+set(_table_names greek.tsv synodal.tsv strongs.tsv dict.tsv)
+list(TRANSFORM _table_names PREPEND ${_import_dir}/ OUTPUT_VARIABLE _imported)
+list(TRANSFORM _table_names PREPEND ${_tables_dir}/ OUTPUT_VARIABLE _tables)
+set(_full_module ${_full_dir}/Mirtosa.dll)
+
+add_custom_command(
+  OUTPUT ${_imported} ${_import_dir}/import-report.txt
+  COMMAND ${TAVROLEX_PYTHON3} ${_importers}/make_tables.py --corpora ${_corpora} --out ${_import_dir}
+  DEPENDS ${_importer_scripts} ${_corpus_files}
+  COMMENT "Importing the corpora into source tables (report: ${_import_dir}/import-report.txt)"
+  VERBATIM)
+
+if(TAVROLEX_RUSSIAN_GLOSSES)
+  set(_make_greek
+    COMMAND tavrolex-glosser --tables ${_import_dir} --out ${_tables_dir}
+    COMMENT "Russian glosses from the Synodal (report: ${_tables_dir}/gloss-report.txt)")
+  set(_greek_depends tavrolex-glosser)
+else()
+  set(_make_greek
+    COMMAND ${CMAKE_COMMAND} -E copy ${_import_dir}/greek.tsv ${_tables_dir}/greek.tsv
+    COMMENT "English glosses of the source")
+  set(_greek_depends)
+endif()
+add_custom_command(
+  OUTPUT ${_tables}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_tables_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy
+    ${_import_dir}/synodal.tsv ${_import_dir}/strongs.tsv ${_import_dir}/dict.tsv ${_tables_dir}
+  ${_make_greek}
+  DEPENDS ${_imported} ${_greek_depends}
+  VERBATIM)
+
+add_custom_command(
+  OUTPUT ${_full_module}
+  COMMAND tavrolex-mkdata build --tables ${_tables_dir} --out ${_full_module}
+  DEPENDS tavrolex-mkdata ${_tables} ${PROJECT_SOURCE_DIR}/data/nelko-encoding.tsv
+  COMMENT "Building the full data module"
+  VERBATIM)
+
+add_custom_target(full_module ALL DEPENDS ${_full_module})
+set(TAVROLEX_FULL_MODULE ${_full_module})
