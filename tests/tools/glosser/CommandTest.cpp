@@ -1,0 +1,173 @@
+// tavrolex-glosser over table files: only the GLOSS column changes, the report counts sources.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../mkdata/MkdataFixture.h"
+#include "GlossCommand.h"
+#include "TableReader.h"
+
+namespace tavrolex {
+namespace {
+
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+const char* const kGreek =
+    "# BOOK CHAPTER VERSE FORM STRONG MORPH LEMMA GLOSS\n"
+    "MAT\t1\t1\tὁ\t3588\tT-NSM\tὁ\t-\n"
+    "MAT\t1\t1\tθεὸς\t2316\tN-NSM\tθεός\tGod\n"
+    "MAT\t1\t1\tλέγει\t3004\tV-PAI-3S\tλέγω\tsays\n"
+    "MAT\t1\t2\n"
+    "MAT\t1\t3\tἄνθρωπος\t444\tN-NSM\tἄνθρωπος\tman\n"
+    "MAT\t1\t3\tλέγει,\t3004\tV-PAI-3S\tλέγω\tsays\n"
+    "MAT\t1\t4\tθεὸς\t2316\tN-NSM\tθεός\tGod\n"
+    "MAT\t1\t4\tχαίρει\t5463\tV-PAI-3S\tχαίρω\trejoices\\t(sic)\n";
+
+const char* const kSynodal =
+    "# BOOK CHAPTER VERSE TEXT\n"
+    "MAT\t1\t1\tИ Бог говорит.\n"
+    "MAT\t1\t3\tЧеловек говорит:\n";
+
+std::vector<std::vector<std::string>> Rows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) rows.push_back(SplitTableLine(line));
+    return rows;
+}
+
+class GlossTableFilesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        WriteFile(in_ / "greek.tsv", kGreek);
+        WriteFile(in_ / "synodal.tsv", kSynodal);
+    }
+    TempDir in_, out_;
+};
+
+TEST_F(GlossTableFilesTest, ReplacesOnlyTheGlossColumn) {
+    std::string error;
+    ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), {}, &error)) << error;
+    const auto before = Rows(kGreek), after = Rows(ReadFile(out_ / "greek.tsv"));
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t n = 0; n < before.size(); ++n) {
+        if (before[n].size() < 8) {
+            EXPECT_EQ(after[n], before[n]) << "line " << n + 1;  // comment and verse header as they were
+            continue;
+        }
+        ASSERT_EQ(after[n].size(), 8u);
+        EXPECT_EQ(std::vector<std::string>(after[n].begin(), after[n].begin() + 7),
+                  std::vector<std::string>(before[n].begin(), before[n].begin() + 7))
+            << "line " << n + 1;
+    }
+    EXPECT_EQ(after[1][7], "");  // the article
+    EXPECT_EQ(after[2][7], "Бог");
+    EXPECT_EQ(after[3][7], "говорит");
+    EXPECT_EQ(after[5][7], "человек");
+    EXPECT_EQ(after[7][7], "Бог");                // verse without Synodal text: the lemma's rendering
+    EXPECT_EQ(after[8][7], "rejoices\t(sic)");    // nothing known: English, escapes kept
+    EXPECT_NE(ReadFile(out_ / "greek.tsv").find("rejoices\\t(sic)"), std::string::npos);
+}
+
+TEST_F(GlossTableFilesTest, ReportCountsSourcesAndShowsTheSample) {
+    std::string error;
+    GlossRunOptions options;
+    options.sampleSize = 3;
+    ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), options, &error)) << error;
+    const std::string report = ReadFile(out_ / "gloss-report.txt");
+    EXPECT_NE(report.find("words: 7\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("  article (empty): 1 (14.3 %)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("  English (no Russian rendering known): 1 (14.3 %)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Russian gloss (all but English): 6 (85.7 %)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("  χαίρω 1\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Sample of 3 words (seed 1904)"), std::string::npos) << report;
+    const std::regex sampled("\nMAT 1:[134]  \\S+  \\[\\S+\\]  = \"[^\"]*\"  \\([^\n]+\\)\n    ");
+    EXPECT_EQ(std::distance(std::sregex_iterator(report.begin(), report.end(), sampled), std::sregex_iterator()), 3)
+        << report;
+}
+
+TEST_F(GlossTableFilesTest, SameInputSameBytes) {
+    TempDir again;
+    std::string error;
+    ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), {}, &error)) << error;
+    ASSERT_TRUE(GlossTableFiles(in_.Path(), again.Path(), {}, &error)) << error;
+    EXPECT_EQ(ReadFile(out_ / "greek.tsv"), ReadFile(again / "greek.tsv"));
+    EXPECT_EQ(ReadFile(out_ / "gloss-report.txt"), ReadFile(again / "gloss-report.txt"));
+}
+
+TEST_F(GlossTableFilesTest, MalformedLinesPassThrough) {
+    const std::string greek = std::string(kGreek) +
+                              "MAT\n"                            // no verse number
+                              "MAT\t2\t1\tλόγος\n"               // a word without its other fields
+                              "MAT\t2\t2\tλόγος\t3056\tN-NSM\n"  // nor a lemma
+                              "\xEF\xBB\xBF\r\n";
+    WriteFile(in_ / "greek.tsv", "\xEF\xBB\xBF" + greek);
+    WriteFile(in_ / "synodal.tsv", std::string(kSynodal) + "MAT\t2\n\t\t\t\n");
+    std::string error;
+    ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), {}, &error)) << error;
+    const auto after = Rows(ReadFile(out_ / "greek.tsv"));
+    ASSERT_EQ(after.size(), Rows(greek).size());
+    EXPECT_EQ(after[9], (std::vector<std::string>{"MAT"}));
+    EXPECT_EQ(after[10].size(), 8u);
+    EXPECT_EQ(after[10][3], "λόγος");
+}
+
+TEST_F(GlossTableFilesTest, MissingInputIsAnError) {
+    std::string error;
+    TempDir empty;
+    EXPECT_FALSE(GlossTableFiles(empty.Path(), out_.Path(), {}, &error));
+    EXPECT_NE(error.find("greek.tsv"), std::string::npos) << error;
+    WriteFile(empty / "greek.tsv", kGreek);
+    EXPECT_FALSE(GlossTableFiles(empty.Path(), out_.Path(), {}, &error));
+    EXPECT_NE(error.find("synodal.tsv"), std::string::npos) << error;
+    WriteFile(out_ / "file", "");
+    EXPECT_FALSE(GlossTableFiles(in_.Path(), out_ / "file/sub", {}, &error));
+    EXPECT_NE(error.find("cannot make"), std::string::npos) << error;
+    EXPECT_TRUE(GlossTableFiles(in_.Path(), out_ / "new/sub", {}, &error)) << error;
+}
+
+TEST(RunGlosser, RejectsBadCommandLines) {
+    auto run = [](std::vector<std::string> args) {
+        args.insert(args.begin(), "tavrolex-glosser");
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        return RunGlosser(static_cast<int>(argv.size()), argv.data());
+    };
+    EXPECT_EQ(run({}), 2);
+    EXPECT_EQ(run({"--tables"}), 2);
+    EXPECT_EQ(run({"--tables", "a"}), 2);
+    EXPECT_EQ(run({"--tables", "a", "--out", "b", "--bogus", "c"}), 2);
+    EXPECT_EQ(run({"--tables", "a", "--out", "b", "--sample", "many"}), 2);
+    EXPECT_EQ(run({"--tables", "/no/such/folder", "--out", "/no/such/folder"}), 1);
+}
+
+// The glosses the full module is built from, when the corpora were given.
+TEST(FullGlosses, CoverTheTextAndLeaveArticlesEmpty) {
+    const std::string dir = std::string(TAVROLEX_BINARY_DIR) + "/full/tables";
+    const std::string report = ReadFile(dir + "/gloss-report.txt");
+    if (report.empty()) GTEST_SKIP() << "no " << dir << "/gloss-report.txt (configure with -DTAVROLEX_CORPORA)";
+    EXPECT_NE(report.find("words: 137779\n"), std::string::npos);
+    std::smatch share;
+    ASSERT_TRUE(std::regex_search(report, share, std::regex("Russian gloss \\(all but English\\): \\d+ \\(([0-9.]+) %\\)")));
+    EXPECT_GE(std::stod(share[1]), 95.0);
+    std::vector<TableRow> rows;
+    std::string error;
+    ASSERT_TRUE(ReadTable(dir + "/greek.tsv", &rows, &error)) << error;
+    size_t articles = 0, glossed = 0;
+    for (const auto& row : rows) {
+        if (row.fields.size() >= 8 && row.fields[5].rfind("T-", 0) == 0) {
+            ++articles;
+            if (!row.fields[7].empty()) ++glossed;
+        }
+    }
+    EXPECT_GT(articles, 19000u);
+    EXPECT_EQ(glossed, 0u);
+}
+
+}  // namespace
+}  // namespace tavrolex

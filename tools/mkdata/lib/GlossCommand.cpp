@@ -1,0 +1,178 @@
+#include "GlossCommand.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "GlossReport.h"
+#include "SourceTables.h"
+#include "TableReader.h"
+
+namespace tavrolex {
+namespace {
+
+std::vector<std::string> SplitRaw(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+        if (c == '\t') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+std::string EscapeField(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out;
+}
+
+std::string VerseKey(const std::vector<std::string>& fields) {
+    return fields[0] + ' ' + fields[1] + ':' + fields[2];
+}
+
+bool ReadLines(const std::string& path, std::vector<std::string>* lines, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (lines->empty() && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines->push_back(std::move(line));
+    }
+    return true;
+}
+
+// A word line of greek.tsv: one with a FORM.
+struct WordLine {
+    size_t line = 0;
+    std::vector<std::string> raw;  // at least 7 fields
+    std::string form;
+};
+
+}  // namespace
+
+bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, const GlossRunOptions& options,
+                     std::string* error) {
+    std::error_code made;
+    std::filesystem::create_directories(outDir, made);
+    if (made) {
+        *error = "cannot make " + outDir + ": " + made.message();
+        return false;
+    }
+    std::vector<std::string> lines;
+    if (!ReadLines(tablesDir + "/" + kGreekTableName, &lines, error)) return false;
+    std::vector<TableRow> synodalRows;
+    if (!ReadTable(tablesDir + "/" + kSynodalTableName, &synodalRows, error)) return false;
+    std::map<std::string, std::string> synodal;
+    for (const auto& row : synodalRows) {
+        if (row.fields.size() >= 4) synodal.emplace(VerseKey(row.fields), row.fields[3]);
+    }
+
+    // Words grouped into verses: a verse is a run of word lines with one key.
+    std::vector<GlossVerseInput> verses;
+    std::vector<std::string> references;
+    std::vector<std::vector<WordLine>> verseWords;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        if (lines[n].empty() || lines[n][0] == '#') continue;
+        auto raw = SplitRaw(lines[n]);
+        if (raw.size() < 4 || raw[3].empty()) continue;  // a verse header without words
+        raw.resize(std::max<size_t>(raw.size(), 8));
+        const auto fields = SplitTableLine(lines[n]);
+        auto field = [&fields](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
+        const std::string key = VerseKey(raw);
+        if (references.empty() || references.back() != key) {
+            references.push_back(key);
+            verses.emplace_back();
+            auto found = synodal.find(key);
+            if (found != synodal.end()) verses.back().synodal = found->second;
+            verseWords.emplace_back();
+        }
+        verses.back().words.push_back({field(6), field(5), field(7)});
+        verseWords.back().push_back({n, std::move(raw), field(3)});
+    }
+
+    const auto results = BuildGlosses(verses, options.gloss);
+
+    std::vector<GlossedWord> report;
+    for (size_t v = 0; v < verses.size(); ++v) {
+        for (size_t w = 0; w < verseWords[v].size(); ++w) {
+            WordLine& word = verseWords[v][w];
+            std::string line;
+            for (size_t f = 0; f < 7; ++f) line += word.raw[f] + '\t';
+            line += EscapeField(results[v][w].gloss);
+            for (size_t f = 8; f < word.raw.size(); ++f) line += '\t' + word.raw[f];
+            lines[word.line] = std::move(line);
+            report.push_back({references[v], word.form, verses[v].words[w].lemma, &results[v][w], &verses[v].synodal});
+        }
+    }
+
+    const std::string greekOut = outDir + "/" + kGreekTableName;
+    std::ofstream out(greekOut, std::ios::binary);
+    for (const auto& line : lines) out << line << '\n';
+    if (!out.flush()) {
+        *error = "cannot write " + greekOut;
+        return false;
+    }
+    const std::string reportOut = outDir + "/" + kGlossReportName;
+    std::ofstream reportFile(reportOut, std::ios::binary);
+    WriteGlossReport(reportFile, report, options.sampleSize, options.seed);
+    if (!reportFile.flush()) {
+        *error = "cannot write " + reportOut;
+        return false;
+    }
+    return true;
+}
+
+int RunGlosser(int argc, char** argv) {
+    static const char* const kUsage = "usage: tavrolex-glosser --tables DIR --out DIR [--sample N] [--seed N]\n";
+    std::string tables, out;
+    GlossRunOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) {
+            std::cerr << "tavrolex-glosser: missing value of " << option << '\n' << kUsage;
+            return 2;
+        }
+        const std::string value = argv[++i];
+        try {
+            if (option == "--tables") tables = value;
+            else if (option == "--out") out = value;
+            else if (option == "--sample") options.sampleSize = std::stoul(value);
+            else if (option == "--seed") options.seed = std::stoull(value);
+            else {
+                std::cerr << "tavrolex-glosser: unknown option " << option << '\n' << kUsage;
+                return 2;
+            }
+        } catch (const std::exception&) {
+            std::cerr << "tavrolex-glosser: not a number: " << value << '\n' << kUsage;
+            return 2;
+        }
+    }
+    if (tables.empty() || out.empty()) {
+        std::cerr << "tavrolex-glosser: --tables and --out are needed\n" << kUsage;
+        return 2;
+    }
+    std::string error;
+    if (!GlossTableFiles(tables, out, options, &error)) {
+        std::cerr << "tavrolex-glosser: " << error << '\n';
+        return 1;
+    }
+    std::cout << "tavrolex-glosser: wrote " << out << "/" << kGreekTableName << " and " << out << "/"
+              << kGlossReportName << '\n';
+    return 0;
+}
+
+}  // namespace tavrolex

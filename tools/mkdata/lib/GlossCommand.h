@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "GlossBuilder.h"
+
+namespace tavrolex {
+
+constexpr const char* kGlossReportName = "gloss-report.txt";
+
+struct GlossRunOptions {
+    GlossOptions gloss;
+    size_t sampleSize = 200;
+    uint64_t seed = 1904;
+};
+
+// Reads greek.tsv and synodal.tsv from tablesDir and writes to outDir (made when missing) a
+// greek.tsv whose GLOSS column is Russian (every other byte of the table as it was), and
+// gloss-report.txt.
+bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, const GlossRunOptions& options,
+                     std::string* error);
+
+// The command line of tavrolex-glosser. Returns the exit status.
+int RunGlosser(int argc, char** argv);
+
+}  // namespace tavrolex

@@ -1,0 +1,25 @@
+#pragma once
+#include <string_view>
+
+namespace tavrolex {
+
+// Particles, conjunctions and prepositions whose Synodal rendering often is absent, or is a case
+// ending rather than a word. The aligner's pick for them is kept only when it is one of the
+// accepted renderings; otherwise the word gets its usual gloss.
+struct FunctionWord {
+    std::string_view lemma;
+    std::string_view morph;     // the start of the morphology codes it covers; "" for all
+    std::string_view usual;     // the gloss when the verse shows no accepted rendering ("" for none)
+    std::string_view accepted;  // lower-case Russian words, separated by spaces
+};
+
+// The first entry for the lemma whose morphology prefix the code starts with; null for none.
+const FunctionWord* FindFunctionWord(std::string_view lemma, std::string_view morph);
+
+// Whether a word of the "accepted" list of the entry.
+bool IsAcceptedRendering(const FunctionWord& entry, std::string_view lowerWord);
+
+// The article (morphology code "T-..."): no Russian counterpart, its gloss stays empty.
+bool IsArticle(std::string_view morph);
+
+}  // namespace tavrolex
