@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+
+#include "markup/LogFont.h"
+
+namespace tavrolex {
+
+// What the markup layout needs of one font.
+struct TMarkupFontFigures {
+    std::array<int, 256> Widths{};  // advance of each byte value, kerning off
+    int Height = 0;                 // ascent + descent
+    int Ascent = 0;
+};
+
+// The platform's fonts as the markup layout sees them. The widget measures real fonts; tests use a
+// fixed fake.
+class IMarkupFontFigures {
+public:
+    virtual ~IMarkupFontFigures() = default;
+    // Vertical resolution of the measuring device, for turning points into pixels.
+    virtual int PixelsPerInch() const = 0;
+    // The figures of the font made from that description; the reference stays valid as long as
+    // this object lives.
+    virtual const TMarkupFontFigures& Figures(const LogFont& Font) const = 0;
+};
+
+}  // namespace tavrolex

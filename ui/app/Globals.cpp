@@ -1,0 +1,8 @@
+#include "app/Globals.h"
+
+namespace tavrolex {
+
+const TSimleTextModule* SynodalModule = nullptr;
+PTextUnit HintWord = nullptr;
+
+}  // namespace tavrolex

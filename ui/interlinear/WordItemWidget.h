@@ -1,0 +1,33 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace tavrolex {
+
+// The first item of the view's context menu: the clicked Greek word in the Greek font on the hint
+// colour, the same whether highlighted or not.
+class TWordItemWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit TWordItemWidget(QWidget* parent = nullptr);
+    void SetWord(const QString& caption, const QFont& font, const QColor& color, int textHeight);
+    QString Caption() const { return caption_; }
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QString caption_;
+    QFont font_;
+    QColor color_;
+    int textHeight_ = 0;
+};
+
+}  // namespace tavrolex
