@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on a Debian machine.
+# Installs what building and running need on a Debian machine; with --tests, what testing needs too.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-fonttools fonts-sil-gentiumplus
+  libstemmer-dev
   icoutils binutils-mingw-w64-x86-64
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev
   xvfb xauth imagemagick fonts-dejavu-core
 )
+# Only the tests need these: readers that check our RTF and metafile output.
+if [[ ${1:-} == --tests ]]; then
+  packages+=(libreoffice-writer libreoffice-draw emf2svg poppler-utils)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
+#include "app/Forms.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
 
@@ -7,12 +10,22 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrolex Explorer"));
     QApplication::setApplicationVersion(QStringLiteral(TAVROLEX_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrolex.explorer"));
+    // The program speaks Russian; Qt's own buttons and dialogs should too.
+    QTranslator qtRussian;
+    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtRussian);
 
     tavrolex::TMessageBoxPrompt prompt;
     if (!tavrolex::CheckGreekFont(prompt)) return 1;
     if (!tavrolex::LoadDataModule(prompt, tavrolex::DataModuleFolders())) return 1;
 
-    tavrolex::TMainForm form;
-    form.show();
-    return app.exec();
+    int result;
+    {
+        tavrolex::TMainForm form;
+        tavrolex::CreateForms(form);
+        form.show();
+        result = app.exec();
+    }
+    return result;
 }

@@ -1,0 +1,33 @@
+#include "app/LinkTargets.h"
+
+#include "app/ConvertError.h"
+
+namespace tavrolex {
+
+std::string_view LinkArgument(std::string_view Link) {
+    return Link.empty() ? Link : Link.substr(1, kMaxLinkArgument);
+}
+
+std::optional<int> ParseNumberTarget(std::string_view Arg) {
+    try {
+        return StrToInt(Arg);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+bool ParseVerseTarget(std::string_view Arg, int& Book, int& Chapter, int& Verse) {
+    std::optional<int> pieces[3];
+    for (auto& piece : pieces) {
+        const size_t colon = Arg.find(':');
+        piece = ParseNumberTarget(Arg.substr(0, colon));
+        Arg = colon == std::string_view::npos ? std::string_view() : Arg.substr(colon + 1);
+    }
+    if (!pieces[0] || !pieces[1] || !pieces[2]) return false;
+    Book = *pieces[0];
+    Chapter = *pieces[1];
+    Verse = *pieces[2];
+    return true;
+}
+
+}  // namespace tavrolex

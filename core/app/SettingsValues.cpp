@@ -1,0 +1,142 @@
+#include "app/SettingsValues.h"
+
+#include <algorithm>
+
+#include "app/ConvertError.h"
+#include "app/History.h"
+#include "app/IniFile.h"
+#include "data/Books.h"
+#include "data/TextModule.h"
+#include "search/RememberedTexts.h"
+#include "search/SearchTypes.h"
+
+namespace tavrolex {
+
+namespace {
+
+constexpr std::string_view kLastPosition = "Last Position";
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && static_cast<uint8_t>(s.front()) <= ' ') s.remove_prefix(1);
+    while (!s.empty() && static_cast<uint8_t>(s.back()) <= ' ') s.remove_suffix(1);
+    return s;
+}
+
+// The lines of a KeyNames text, trimmed, empty ones left out.
+std::vector<std::string_view> KeyLines(std::string_view KeyNames) {
+    std::vector<std::string_view> lines;
+    while (!KeyNames.empty()) {
+        const size_t end = KeyNames.find_first_of("\r\n");
+        const std::string_view line = Trim(KeyNames.substr(0, end));
+        if (!line.empty()) lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        KeyNames.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+void Blank(TIniFile& Ini, std::string_view Name) {
+    if (Ini.KeyExists(Name)) Ini.WriteString(Name, "");
+}
+
+}  // namespace
+
+void SyncFontEntry(TIniFile& Ini, std::string_view Prefix, TFontEntry& Font) {
+    const std::string p(Prefix);
+    Font.Name = Ini.SyncString(p + "Name", Font.Name);
+    Font.Size = SettingInRange(Ini.SyncInteger(p + "Size", Font.Size), kMinFontPoints, kMaxFontPoints, Font.Size);
+    uint8_t style = Font.Style;
+    if (Ini.SyncBinary(p + "Style", &style, 1)) Font.Style = style;
+    Font.Color = Ini.SyncInteger(p + "Color", Font.Color);
+}
+
+void SyncPanelFontEntry(TIniFile& Ini, std::string_view Prefix, TPanelFontEntry& Font) {
+    const std::string p(Prefix);
+    Font.Name = Ini.SyncString(p + "Name", Font.Name);
+    Font.Size = SettingInRange(Ini.SyncInteger(p + "Size", Font.Size), 0, kMaxFontPoints, Font.Size);
+    Font.Color = Ini.SyncInteger(p + "Color", Font.Color);
+}
+
+int SettingInRange(int Value, int Min, int Max, int Current) { return Value >= Min && Value <= Max ? Value : Current; }
+
+TAlignment AlignmentFromSetting(int Value) {
+    switch (Value) {
+        case 1: return taRightJustify;
+        case 2: return taCenter;
+        default: return taLeftJustify;
+    }
+}
+
+int DefaultRightMargin(int HeaderWidth) {
+    // Width * 3 / 10 with halves going to the even neighbour.
+    const long long num = static_cast<long long>(HeaderWidth) * 3;
+    long long q = num / 10, r = num % 10;
+    if (r < 0) {
+        --q;
+        r += 10;
+    }
+    if (r > 5 || (r == 5 && (q & 1))) ++q;
+    return static_cast<int>(q);
+}
+
+bool ValidPlace(const TTextModule& Module, int Book, int Chapter, int Verse) {
+    if (Book < 1 || Book > std::min<int>(Module.BookCount, kBookCount)) return false;
+    return Chapter >= 1 && Chapter <= Module.ChapterCount(Book) && Verse >= 1 && Verse <= 0xFFFF;
+}
+
+bool ValidSearchWord(const TTextModule& Module, int Offset) {
+    const PTextUnit unit = Offset > 0 ? Module.UnitAt(Offset) : nullptr;
+    return unit && !IsVerseHeader(unit);
+}
+
+void ForgetMissingLastPosition(TIniFile& Ini, const TTextModule& Module) {
+    if (!Ini.SelectSection(kLastPosition)) return;
+    const int book = Ini.ReadInteger("Book", 1), chapter = Ini.ReadInteger("Chapter", 1);
+    if (!ValidPlace(Module, book, chapter, 1))
+        for (const char* key : {"Book", "Chapter", "Verse"}) Blank(Ini, key);
+    else if (!ValidPlace(Module, book, chapter, Ini.ReadInteger("Verse", 1)))
+        Blank(Ini, "Verse");  // the chapter is still worth opening
+    const int method = Ini.ReadInteger("Method", 0);
+    const int word = Ini.ReadInteger("Word", 0);
+    if (method < 0 || method > kMethodMissingInTranslation) {
+        Blank(Ini, "Method");
+        Blank(Ini, "Word");
+    } else if (word != 0 && !ValidSearchWord(Module, word)) {
+        Blank(Ini, "Word");
+    }
+}
+
+std::vector<int32_t> HistoryPlaces(std::string_view KeyNames, const TTextModule& Module) {
+    std::vector<int32_t> places;
+    for (std::string_view name : KeyLines(KeyNames)) {
+        int32_t place;
+        try {
+            place = StrToInt(name);
+        } catch (const EConvertError&) {
+            continue;
+        }
+        if (ValidPlace(Module, PlaceBook(place), PlaceChapter(place), PlaceVerse(place))) places.push_back(place);
+    }
+    return places;
+}
+
+std::vector<std::string> RememberedTextsFromKeys(std::string_view KeyNames) {
+    std::vector<std::string> texts;
+    for (std::string_view name : KeyLines(KeyNames)) {
+        if (texts.size() == kRememberedTextsMax) break;
+        texts.emplace_back(name);
+    }
+    return texts;
+}
+
+TWindowBounds FitWindowBounds(TWindowBounds Bounds, const TWindowBounds& Desktop) {
+    Bounds.Width = std::clamp(Bounds.Width, 1, std::max(1, Desktop.Width));
+    Bounds.Height = std::clamp(Bounds.Height, 1, std::max(1, Desktop.Height));
+    const int lastLeft = std::max(Desktop.Left, Desktop.Left + Desktop.Width - Bounds.Width);
+    const int lastTop = std::max(Desktop.Top, Desktop.Top + Desktop.Height - Bounds.Height);
+    Bounds.Left = std::clamp(Bounds.Left, Desktop.Left, lastLeft);
+    Bounds.Top = std::clamp(Bounds.Top, Desktop.Top, lastTop);
+    return Bounds;
+}
+
+}  // namespace tavrolex

@@ -1,0 +1,148 @@
+// The About box (version caption, links, closing) and the look-up of the help document.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "app/FileVersion.h"
+#include "app/Help.h"
+#include "dialogs/About.h"
+#include "dialogs/AboutConfig.h"
+
+using namespace tavrolex;
+
+// Stands in for the desktop: records the addresses handed to it.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class AboutTest : public QObject {
+    Q_OBJECT
+    UrlRecorder recorder;
+
+private slots:
+    void initTestCase() {
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+    }
+    void cleanupTestCase() {
+        for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    void init() { recorder.opened.clear(); }
+
+    void versionIsShortened_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("four parts lose the third") << "1.2.3.4" << "1.2.4";
+        QTest::newRow("two parts keep the second") << "1.2" << "2";
+        QTest::newRow("no dots") << "7" << "7";
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("long parts") << "10.20.300.4000" << "10.20.4000";
+    }
+    void versionIsShortened() {
+        QFETCH(QString, version);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(ShortenVersion(version.toStdString())), shown);
+    }
+
+    void projectVersionReadsAsFileVersion_data() {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("shown");
+        // An executable's file version has four parts; the caption drops the third.
+        QTest::newRow("three parts") << "0.1.0" << "0.1.0";
+        QTest::newRow("two parts") << "2.5" << "2.5.0";
+        QTest::newRow("four parts") << "1.4.2.17" << "1.4.17";
+        QTest::newRow("none") << "" << "";
+    }
+    void projectVersionReadsAsFileVersion() {
+        QFETCH(QString, project);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(ShortenVersion(FileVersionOf(project.toStdString()))), shown);
+    }
+
+    void captionCarriesCompiledVersion() {
+        TAboutForm form;
+        QCOMPARE(form.Label2->text(), QStringLiteral("Tavrolex Explorer ") + QString::fromStdString(FileVersionText()));
+        QCOMPARE(form.windowTitle(), QStringLiteral("О программе Tavrolex Explorer"));
+    }
+
+    void linksOpenTheirTargets() {
+        TAboutForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.ShellLink2, Qt::LeftButton);
+        QTest::mouseClick(form.ShellLink1, Qt::LeftButton);
+        QTest::mouseClick(form.ShellLink3, Qt::LeftButton);
+        QTest::mouseClick(form.ShellLink2, Qt::RightButton);  // only the left button follows a link
+        QCOMPARE(recorder.opened.size(), 3);
+        QCOMPARE(recorder.opened[0], QUrl(about::kHomePage));
+        QCOMPARE(recorder.opened[1].scheme(), QStringLiteral("mailto"));
+        QCOMPARE(recorder.opened[1].path(), QStringLiteral("support@tavrolex.example.org"));
+        QCOMPARE(QUrlQuery(recorder.opened[1]).queryItemValue("subject", QUrl::FullyDecoded),
+                 QStringLiteral("Tavrolex Explorer"));
+        QCOMPARE(recorder.opened[2], QUrl(about::kHomePage));
+        QCOMPARE(form.ShellLink2->toolTip(), QStringLiteral("Посетить домашнюю страницу программы"));
+        QCOMPARE(form.ShellLink1->toolTip(), QStringLiteral("Написать автору письмо"));
+    }
+
+    void creditsNameEverySourceAndLicence() {
+        TAboutForm form;
+        const QString credits = form.Credits->text();
+        for (const char* needed : {"Nestle 1904", "Синодальный", "Стронга", "Додсона", "Abbott-Smith",
+                                   "Робинсона", "Nelko", "Gentium Plus", "SIL Open Font License 1.1",
+                                   "CC BY 4.0", "CC0", "CC BY-SA 4.0"})
+            QVERIFY2(credits.contains(QString::fromUtf8(needed)), needed);
+        QVERIFY(form.ShellLink3->text().contains(QStringLiteral("Синодальному переводу")));
+    }
+
+    void escapeAndOkClose_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("result");
+        QTest::newRow("escape") << true << int(QDialog::Rejected);
+        QTest::newRow("ok") << false << int(QDialog::Accepted);
+    }
+    void escapeAndOkClose() {
+        QFETCH(bool, escape);
+        QFETCH(int, result);
+        TAboutForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (escape)
+            QTest::keyClick(&form, Qt::Key_Escape);
+        else
+            QTest::mouseClick(form.gbOk, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), result);
+    }
+
+    void helpFoundBesideProgramFirst() {
+        QTemporaryDir program, current;
+        const QString name = QString::fromLatin1(kHelpFileName);
+        QCOMPARE(FindHelpFile({program.path(), current.path()}), QString());
+        QFile(current.filePath(name)).open(QIODevice::WriteOnly);
+        QCOMPARE(FindHelpFile({program.path(), current.path()}), QFileInfo(current.filePath(name)).absoluteFilePath());
+        QFile(program.filePath(name)).open(QIODevice::WriteOnly);
+        QCOMPARE(FindHelpFile({program.path(), current.path()}), QFileInfo(program.filePath(name)).absoluteFilePath());
+        // A folder of that name is no document.
+        QTemporaryDir other;
+        QVERIFY(QDir(other.path()).mkdir(name));
+        QCOMPARE(FindHelpFile({other.path()}), QString());
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AboutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "about_test.moc"

@@ -1,0 +1,8 @@
+#include "app/ProgramObjects.h"
+
+namespace tavrolex {
+
+TLinkParser* LinkParser = nullptr;
+TIniFile* IniFile = nullptr;
+
+}  // namespace tavrolex
