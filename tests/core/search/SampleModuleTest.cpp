@@ -95,7 +95,7 @@ TEST_F(ModuleSearch, FullModuleEveryMethod) {
             EXPECT_NE(r.FullStats, "") << int(method);
         }
     }
-    EXPECT_GT(Run(nullptr, "son", false, kMethodGloss).Count, 50);  // the corpus glosses are English
+    EXPECT_GT(Run(nullptr, R("сын"), false, kMethodGloss).Count, 50);
     EXPECT_GT(Run(nullptr, "logos", true, kMethodGreekText).Count, 50);
     EXPECT_GT(Run(nullptr, R("слово"), false, kMethodSynodalText).Count, 50);
     Run(nullptr, "", false, kMethodMissingInGreek);
