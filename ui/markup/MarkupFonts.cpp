@@ -1,6 +1,7 @@
 #include "markup/MarkupFonts.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <algorithm>
 #include <tuple>
 
@@ -33,12 +34,22 @@ QString DrawnText(std::string_view Bytes) {
 
 QFont FontFromLogFont(const LogFont& Font) {
     QFont font(Cp1251ToQString(Font.FaceName));
-    // Height 0 keeps the application's default size. A positive height means the whole cell; the
+    // Height 0 is the application's default size. A positive height means the whole cell; the
     // em is a little smaller, which the few places that ask for it do not mind.
     if (Font.Height != 0) {
         const long long pixels = Font.Height < 0 ? -static_cast<long long>(Font.Height) : Font.Height;
         font.setPixelSize(static_cast<int>(std::clamp<long long>(pixels, 1, kMaxPixelSize)));
+    } else {
+        font.setPointSizeF(QGuiApplication::font().pointSizeF());
     }
+    // Every property is set, so a painter cannot fill one in from the widget's own font (its size
+    // or a condensed stretch) and draw the text wider or narrower than it was measured.
+    font.setStretch(QFont::Unstretched);
+    font.setStrikeOut(false);
+    font.setOverline(false);
+    font.setCapitalization(QFont::MixedCase);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(Font.Weight == 0 ? 400 : Font.Weight, 1, 1000)));
     font.setItalic(Font.Italic);
     font.setUnderline(Font.Underline);
