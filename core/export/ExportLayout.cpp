@@ -4,23 +4,13 @@
 #include <map>
 
 #include "app/Cp1251.h"
+#include "app/RoundHalfEven.h"
 #include "export/Metafile.h"
 
 namespace tavrolex {
 namespace {
 
 constexpr int kExportLeft = 1;  // left margin of every export line
-
-// num / den rounded to the nearest integer, halves to even; den > 0.
-int RoundHalfEven(long long num, long long den) {
-    long long q = num / den, r = num % den;
-    if (r < 0) {
-        --q;
-        r += den;
-    }
-    if (2 * r > den || (2 * r == den && (q & 1))) ++q;
-    return static_cast<int>(q);
-}
 
 int WidthOf(std::string_view text, const TExportFont& font) { return TGreekLayout::TextWidthOf(text, font.Widths, 0); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/RoundHalfEven.h"
+
 namespace tavrolex {
 
 namespace {
@@ -10,17 +12,6 @@ namespace {
 constexpr int kLeftMargin = 5;      // x of a line's first box
 constexpr int kRowTop = 3;          // Greek row below a line's top; also the hit test's offset
 constexpr int kLinesCapacityStep = 64;
-
-// num / den rounded to the nearest integer, halves to even; den > 0.
-int RoundHalfEven(long long num, long long den) {
-    long long q = num / den, r = num % den;
-    if (r < 0) {  // floor division
-        --q;
-        r += den;
-    }
-    if (2 * r > den || (2 * r == den && (q & 1))) ++q;
-    return static_cast<int>(q);
-}
 
 bool IsHeader(PTextUnit u) { return u->Strong == -1; }
 bool IsNonWord(PTextUnit u) { return u->Strong <= 0; }

@@ -1,16 +1,11 @@
 #pragma once
-#include <array>
-
+#include "interlinear/FontFigures.h"
 #include "markup/LogFont.h"
 
 namespace tavrolex {
 
-// What the markup layout needs of one font.
-struct TMarkupFontFigures {
-    std::array<int, 256> Widths{};  // advance of each byte value, kerning off
-    int Height = 0;                 // ascent + descent
-    int Ascent = 0;
-};
+// One font's figures are the same record for both layouts.
+using TMarkupFontFigures = TFontFigures;
 
 // The platform's fonts as the markup layout sees them. The widget measures real fonts; tests use a
 // fixed fake.

@@ -15,6 +15,7 @@
 #include <qdrawutil.h>
 
 #include "app/Globals.h"
+#include "app/RoundHalfEven.h"
 #include "export/RTF.h"
 #include "interlinear/TextWrap.h"
 #include "interlinear/WordItemWidget.h"
@@ -39,16 +40,6 @@ QFont MakeFont(const QString& family, int pointSize) {
 int PointsOf(const QFont& font, int dpi) {
     if (font.pointSize() > 0) return font.pointSize();
     return dpi > 0 ? qRound(font.pixelSize() * 72.0 / dpi) : font.pixelSize();
-}
-
-int RoundHalfEvenDiv(long long num, long long den) {
-    long long q = num / den, r = num % den;
-    if (r < 0) {
-        --q;
-        r += den;
-    }
-    if (2 * r > den || (2 * r == den && (q & 1))) ++q;
-    return static_cast<int>(q);
 }
 
 const TSimleTextModule& Synodal() {
@@ -229,7 +220,7 @@ void TGreekView::FontsChanged() {
 
 void TGreekView::SetGreekSize(int Size) {
     QFont f(QStringLiteral("Nelko"));
-    f.setPixelSize(std::max(1, RoundHalfEvenDiv(static_cast<long long>(Size) * logicalDpiY(), 72)));
+    f.setPixelSize(std::max(1, RoundHalfEven(static_cast<long long>(Size) * logicalDpiY(), 72)));
     f.setWeight(QFont::Normal);
     f.setItalic(false);
     f.setUnderline(false);
