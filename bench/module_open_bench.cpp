@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "data/DllUnit.h"
-#include "data/SimpleModule.h"
-#include "data/StrList.h"
-#include "data/TextModule.h"
+#include "data/ModuleLoader.h"
+#include "data/SynodalModule.h"
+#include "data/StringList.h"
+#include "data/InterlinearModule.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Cp1251.h"
-#include "data/DllUnit.h"
+#include "text/CodePage1251.h"
+#include "data/ModuleLoader.h"
 #include "search/SearchEngine.h"
 
 namespace tavrolex {

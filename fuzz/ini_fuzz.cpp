@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 
 using tavrolex::TIniFile;
 

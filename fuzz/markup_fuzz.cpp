@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/ConvertError.h"
+#include "text/ParseInteger.h"
 #include "export/RTF.h"
 #include "markup/MarkupParser.h"
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include "data/DllUnit.h"
+#include "data/ModuleLoader.h"
 #include "data/LittleEndian.h"
 #include "data/PeResources.h"
-#include "data/SimpleModule.h"
-#include "data/StrList.h"
-#include "data/TextModule.h"
+#include "data/SynodalModule.h"
+#include "data/StringList.h"
+#include "data/InterlinearModule.h"
 
 using namespace tavrolex;
 

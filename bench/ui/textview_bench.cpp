@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "markup/TextView.h"
 
 using namespace tavrolex;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "data/LittleEndian.h"
-#include "data/StrList.h"
+#include "data/StringList.h"
 #include "data/TextUnit.h"
 
 namespace tavrolex {

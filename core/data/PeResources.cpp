@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "data/LittleEndian.h"
 
 namespace tavrolex {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "app/Cp1251.h"
-#include "app/RoundHalfEven.h"
+#include "text/CodePage1251.h"
+#include "text/RoundHalfEven.h"
 #include "export/Metafile.h"
 
 namespace tavrolex {

@@ -5,7 +5,7 @@
 
 #include "interlinear/GreekLayout.h"
 #include "markup/Color.h"
-#include "markup/LogFont.h"
+#include "fonts/LogFont.h"
 
 namespace tavrolex {
 

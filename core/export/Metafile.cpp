@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

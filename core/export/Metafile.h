@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "markup/Color.h"
-#include "markup/LogFont.h"
+#include "fonts/LogFont.h"
 
 namespace tavrolex {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/RoundHalfEven.h"
+#include "text/RoundHalfEven.h"
 
 namespace tavrolex {
 

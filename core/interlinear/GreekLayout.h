@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/SimpleModule.h"
-#include "data/TextModule.h"
+#include "data/SynodalModule.h"
+#include "data/InterlinearModule.h"
 #include "data/TextUnit.h"
-#include "interlinear/FontFigures.h"
+#include "fonts/FontFigures.h"
 
 namespace tavrolex {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "interlinear/FontFigures.h"
-#include "markup/LogFont.h"
+#include "fonts/FontFigures.h"
+#include "fonts/LogFont.h"
 
 namespace tavrolex {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "app/ConvertError.h"
+#include "text/ParseInteger.h"
 #include "markup/FontStack.h"
 
 namespace tavrolex {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "markup/LogFont.h"
+#include "fonts/LogFont.h"
 #include "markup/TextStyle.h"
 
 namespace tavrolex {

@@ -5,8 +5,8 @@
 #include <system_error>
 #include <utility>
 
-#include "app/IniFile.h"
-#include "references/Cp1251Case.h"
+#include "settings/IniFile.h"
+#include "text/CodePage1251Case.h"
 
 namespace tavrolex {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "references/Cp1251Case.h"
+#include "text/CodePage1251Case.h"
 
 namespace tavrolex {
 

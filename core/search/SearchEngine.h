@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "data/SimpleModule.h"
-#include "data/TextModule.h"
+#include "data/SynodalModule.h"
+#include "data/InterlinearModule.h"
 #include "search/SearchStats.h"
 #include "search/SearchTypes.h"
-#include "search/StringCopier.h"
+#include "search/ResultBuffer.h"
 
 namespace tavrolex {
 

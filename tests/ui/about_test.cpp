@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "app/FileVersion.h"
+#include "about/ProgramVersion.h"
 #include "app/Help.h"
 #include "dialogs/About.h"
 #include "dialogs/AboutConfig.h"

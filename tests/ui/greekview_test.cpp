@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/Globals.h"
-#include "data/DllUnit.h"
+#include "data/ModuleLoader.h"
 #include "interlinear/GreekView.h"
 
 using namespace tavrolex;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "app/Globals.h"
 #include "dialogs/udcHintEx.h"
 

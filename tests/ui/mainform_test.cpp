@@ -18,18 +18,18 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "app/ErrorBox.h"
 #include "app/Forms.h"
 #include "app/HeaderControl.h"
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 #include "app/MainUnit.h"
 #include "app/OwnerDrawCombo.h"
 #include "app/ProgramObjects.h"
 #include "app/Startup.h"
 #include "app/StartupPrompt.h"
 #include "data/Books.h"
-#include "data/TextModule.h"
+#include "data/InterlinearModule.h"
 #include "export/RTF.h"
 #include "interlinear/GreekView.h"
 #include "markup/TextView.h"

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "search/SearchUnit.h"
 
 using namespace tavrolex;

@@ -16,15 +16,15 @@
 #include <map>
 #include <memory>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "app/Forms.h"
 #include "app/HeaderControl.h"
-#include "app/History.h"
-#include "app/IniFile.h"
+#include "navigation/History.h"
+#include "settings/IniFile.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
 #include "app/StartupPrompt.h"
-#include "data/TextModule.h"
+#include "data/InterlinearModule.h"
 #include "interlinear/GreekView.h"
 #include "markup/TextView.h"
 #include "search/SearchColors.h"

@@ -19,9 +19,9 @@
 #include <memory>
 
 #include "app/Globals.h"
-#include "app/PreviewWords.h"
-#include "app/WordInfo.h"
-#include "data/DllUnit.h"
+#include "settings/PreviewWords.h"
+#include "wordpanel/WordInfo.h"
+#include "data/ModuleLoader.h"
 #include "dialogs/Sett.h"
 #include "interlinear/GreekView.h"
 #include "markup/TextView.h"

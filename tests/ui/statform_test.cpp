@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "search/StatView.h"
 
 using namespace tavrolex;

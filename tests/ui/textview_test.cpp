@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "markup/TextView.h"
 
 using namespace tavrolex;

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "markup/TextView.h"
 
 using namespace tavrolex;

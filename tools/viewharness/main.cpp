@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "app/Globals.h"
-#include "data/DllUnit.h"
+#include "data/ModuleLoader.h"
 #include "interlinear/GreekView.h"
 
 using namespace tavrolex;

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/SimpleModule.h"
+#include "data/SynodalModule.h"
 #include "data/TextUnit.h"
 
 namespace tavrolex {

@@ -10,7 +10,7 @@
 #include "app/HeaderControl.h"
 #include "app/MainUnit.h"
 #include "app/OwnerDrawCombo.h"
-#include "data/TextModule.h"
+#include "data/InterlinearModule.h"
 #include "interlinear/GreekView.h"
 #include "markup/TextView.h"
 

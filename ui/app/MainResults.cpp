@@ -5,10 +5,10 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "app/ConvertError.h"
-#include "app/Cp1251.h"
+#include "text/ParseInteger.h"
+#include "text/CodePage1251.h"
 #include "app/ErrorBox.h"
-#include "app/LinkTargets.h"
+#include "navigation/LinkTargets.h"
 #include "app/ImageList.h"
 #include "app/MainUnit.h"
 #include "export/RTF.h"

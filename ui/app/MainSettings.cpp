@@ -1,6 +1,6 @@
 // Start-up restore and shutdown save of the main window. LoadSettings and SaveSettings are the
 // settings unit's; what is here restores the last place, search, page and term.
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 #include "app/MainUnit.h"
 #include "export/Exprt.h"
 #include "app/ProgramObjects.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/History.h"
-#include "app/WordInfo.h"
-#include "data/StrList.h"
-#include "markup/LogFont.h"
+#include "navigation/History.h"
+#include "wordpanel/WordInfo.h"
+#include "data/StringList.h"
+#include "fonts/LogFont.h"
 #include "search/SearchTypes.h"
 
 class QAction;

@@ -2,9 +2,9 @@
 #include <QToolTip>
 #include <utility>
 
-#include "app/ConvertError.h"
+#include "text/ParseInteger.h"
 #include "app/ErrorBox.h"
-#include "app/LinkTargets.h"
+#include "navigation/LinkTargets.h"
 #include "app/MainUnit.h"
 #include "dialogs/udcHintEx.h"
 #include "interlinear/GreekView.h"

@@ -12,13 +12,13 @@
 #include <climits>
 #include <string>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "app/Forms.h"
 #include "app/HeaderControl.h"
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 #include "app/MainUnit.h"
 #include "app/ProgramObjects.h"
-#include "app/SettingsValues.h"
+#include "settings/SettingsValues.h"
 #include "interlinear/GreekView.h"
 #include "markup/TextView.h"
 #include "search/SearchColors.h"

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "app/SettingsPath.h"
+#include "settings/SettingsPath.h"
 
 namespace tavrolex {
 

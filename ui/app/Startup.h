@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/StartupPrompt.h"
-#include "data/DllUnit.h"
+#include "data/ModuleLoader.h"
 
 namespace tavrolex {
 

@@ -11,7 +11,7 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-#include "app/FileVersion.h"
+#include "about/ProgramVersion.h"
 #include "app/ImageList.h"
 #include "dialogs/AboutConfig.h"
 

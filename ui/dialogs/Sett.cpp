@@ -22,9 +22,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "app/ErrorBox.h"
-#include "app/PreviewWords.h"
+#include "settings/PreviewWords.h"
 #include "interlinear/GreekView.h"
 #include "search/GradientButton.h"
 #include "search/SearchColors.h"

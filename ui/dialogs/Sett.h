@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/TextModule.h"
+#include "data/InterlinearModule.h"
 #include "interlinear/ViewFont.h"
 #include "markup/Color.h"
 #include "markup/TextView.h"

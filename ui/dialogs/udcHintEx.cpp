@@ -11,9 +11,9 @@
 #include <QToolTip>
 #include <stdexcept>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "app/Globals.h"
-#include "app/HintPlacement.h"
+#include "hint/HintPlacement.h"
 
 namespace tavrolex {
 

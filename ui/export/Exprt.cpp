@@ -12,8 +12,8 @@
 #include <QSpinBox>
 #include <QStyle>
 
-#include "app/Cp1251.h"
-#include "app/IniFile.h"
+#include "text/CodePage1251.h"
+#include "settings/IniFile.h"
 #include "interlinear/ViewFont.h"
 #include "search/GradientButton.h"
 

@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QSaveFile>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "app/ErrorBox.h"
 #include "interlinear/GreekView.h"
 

@@ -15,7 +15,7 @@
 #include <qdrawutil.h>
 
 #include "app/Globals.h"
-#include "app/RoundHalfEven.h"
+#include "text/RoundHalfEven.h"
 #include "export/RTF.h"
 #include "interlinear/TextWrap.h"
 #include "interlinear/WordItemWidget.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/TextModule.h"
+#include "data/InterlinearModule.h"
 #include "interlinear/GreekLayout.h"
 #include "interlinear/QtFontFigures.h"
 #include "interlinear/ViewFont.h"

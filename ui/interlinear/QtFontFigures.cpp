@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "interlinear/TextWrap.h"
 
 namespace tavrolex {

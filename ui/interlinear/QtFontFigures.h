@@ -1,7 +1,7 @@
 #pragma once
 #include <QFont>
 
-#include "interlinear/FontFigures.h"
+#include "fonts/FontFigures.h"
 
 namespace tavrolex {
 

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "interlinear/ViewFont.h"
 
 namespace tavrolex {

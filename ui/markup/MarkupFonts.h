@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "markup/LogFont.h"
+#include "fonts/LogFont.h"
 #include "markup/MarkupFontFigures.h"
 
 namespace tavrolex {

@@ -5,7 +5,7 @@
 
 #include "interlinear/ViewFont.h"
 #include "markup/Color.h"
-#include "markup/LogFont.h"
+#include "fonts/LogFont.h"
 #include "markup/MarkupFonts.h"
 #include "markup/TextLayout.h"
 

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "data/Books.h"
 #include "interlinear/ViewFont.h"
 #include "references/LinkParser.h"

@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "interlinear/ViewFont.h"
 #include "search/GradientButton.h"
 #include "search/GreekKeyboard.h"

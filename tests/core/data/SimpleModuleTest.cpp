@@ -3,7 +3,7 @@
 #include <string>
 
 #include "BlockFixture.h"
-#include "data/SimpleModule.h"
+#include "data/SynodalModule.h"
 
 namespace tavrolex {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "BlockFixture.h"
-#include "data/StrList.h"
+#include "data/StringList.h"
 
 namespace tavrolex {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "BlockFixture.h"
 #include "data/Books.h"
-#include "data/TextModule.h"
+#include "data/InterlinearModule.h"
 
 namespace tavrolex {
 namespace {

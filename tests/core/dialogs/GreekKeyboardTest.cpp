@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "search/GreekKeyboard.h"
 
 namespace tavrolex {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "search/RememberedTexts.h"
 #include "search/SearchRequest.h"
 #include "search/SearchTypes.h"

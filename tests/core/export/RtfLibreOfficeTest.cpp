@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "export/RTF.h"
 
 namespace tavrolex {

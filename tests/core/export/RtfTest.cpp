@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "export/RTF.h"
 
 namespace tavrolex {

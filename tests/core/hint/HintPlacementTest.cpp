@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/HintPlacement.h"
+#include "hint/HintPlacement.h"
 
 namespace tavrolex {
 namespace {

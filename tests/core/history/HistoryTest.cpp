@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/History.h"
+#include "navigation/History.h"
 
 namespace tavrolex {
 namespace {

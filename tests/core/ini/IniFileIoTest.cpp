@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "TempDir.h"
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 
 namespace tavrolex {
 namespace {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 
 namespace tavrolex {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "LayoutFixture.h"
-#include "data/DllUnit.h"
+#include "data/ModuleLoader.h"
 
 namespace tavrolex::fixture {
 namespace {

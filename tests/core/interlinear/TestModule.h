@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/SimpleModule.h"
-#include "data/TextModule.h"
+#include "data/SynodalModule.h"
+#include "data/InterlinearModule.h"
 
 namespace tavrolex::fixture {
 

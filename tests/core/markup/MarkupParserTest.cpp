@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/ConvertError.h"
-#include "app/Cp1251.h"
+#include "text/ParseInteger.h"
+#include "text/CodePage1251.h"
 #include "markup/MarkupParser.h"
 
 namespace tavrolex {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FakeFonts.h"
-#include "app/ConvertError.h"
+#include "text/ParseInteger.h"
 #include "markup/TextLayout.h"
 
 namespace tavrolex {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "data/LittleEndian.h"
 
 namespace tavrolex::metafile_test {

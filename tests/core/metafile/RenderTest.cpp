@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ExportStyle.h"
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "export/ExportLayout.h"
 #include "export/Metafile.h"
 #include "export/RTF.h"

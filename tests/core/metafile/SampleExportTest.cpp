@@ -6,7 +6,7 @@
 
 #include "ExportStyle.h"
 #include "MetafileReader.h"
-#include "data/DllUnit.h"
+#include "data/ModuleLoader.h"
 #include "export/ExportLayout.h"
 
 namespace tavrolex {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Cp1251.h"
-#include "morphology/MnemParser.h"
+#include "text/CodePage1251.h"
+#include "morphology/MorphologyDecoder.h"
 
 namespace tavrolex {
 namespace {

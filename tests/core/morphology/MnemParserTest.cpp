@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/Cp1251.h"
-#include "morphology/MnemParser.h"
+#include "text/CodePage1251.h"
+#include "morphology/MorphologyDecoder.h"
 
 namespace tavrolex {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "../search/TestModule.h"
-#include "app/PreviewWords.h"
-#include "data/DllUnit.h"
+#include "settings/PreviewWords.h"
+#include "data/ModuleLoader.h"
 #include "search/SearchEngine.h"
 
 namespace tavrolex {

@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "app/Cp1251.h"
-#include "app/IniFile.h"
+#include "text/CodePage1251.h"
+#include "settings/IniFile.h"
 #include "references/LinkParser.h"
 
 namespace tavrolex {

@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "Cp.h"
-#include "data/DllUnit.h"
+#include "data/ModuleLoader.h"
 #include "search/ResultPages.h"
 #include "search/SearchEngine.h"
 

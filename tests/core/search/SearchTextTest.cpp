@@ -4,7 +4,7 @@
 #include "search/BitsMap.h"
 #include "search/SearchColors.h"
 #include "search/SearchText.h"
-#include "search/StringCopier.h"
+#include "search/ResultBuffer.h"
 
 namespace tavrolex {
 namespace {

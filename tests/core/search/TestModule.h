@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "data/SimpleModule.h"
-#include "data/TextModule.h"
+#include "data/SynodalModule.h"
+#include "data/InterlinearModule.h"
 
 namespace tavrolex::test {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../search/TestModule.h"
-#include "app/History.h"
-#include "app/IniFile.h"
-#include "app/SettingsValues.h"
+#include "navigation/History.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsValues.h"
 
 namespace tavrolex {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SettingsPath.h"
+#include "settings/SettingsPath.h"
 
 namespace tavrolex {
 namespace {

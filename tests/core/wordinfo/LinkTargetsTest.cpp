@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/LinkTargets.h"
+#include "navigation/LinkTargets.h"
 
 namespace tavrolex {
 namespace {

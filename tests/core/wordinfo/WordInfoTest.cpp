@@ -3,9 +3,9 @@
 #include <set>
 
 #include "../search/TestModule.h"
-#include "app/Cp1251.h"
-#include "app/WordInfo.h"
-#include "morphology/MnemParser.h"
+#include "text/CodePage1251.h"
+#include "wordpanel/WordInfo.h"
+#include "morphology/MorphologyDecoder.h"
 
 namespace tavrolex {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "GreekUnicode.h"
 #include "NelkoEncoding.h"
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -5,11 +5,11 @@
 #include "LemmaLinks.h"
 #include "MkdataFixture.h"
 #include "TableReader.h"
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "data/ModuleValidator.h"
-#include "data/SimpleModule.h"
-#include "data/StrList.h"
-#include "data/TextModule.h"
+#include "data/SynodalModule.h"
+#include "data/StringList.h"
+#include "data/InterlinearModule.h"
 
 namespace tavrolex {
 namespace {

@@ -5,7 +5,7 @@
 #include "MkdataFixture.h"
 #include "PeWriter.h"
 #include "ToolRunner.h"
-#include "data/DllUnit.h"
+#include "data/ModuleLoader.h"
 
 namespace tavrolex {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/Books.h"
-#include "data/DllUnit.h"
+#include "data/ModuleLoader.h"
 #include "data/PeResources.h"
 
 namespace tavrolex {

@@ -10,7 +10,7 @@
 #include "LemmaLinks.h"
 #include "NelkoEncoding.h"
 #include "PeWriter.h"
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "data/ModuleValidator.h"
 #include "data/TextUnit.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

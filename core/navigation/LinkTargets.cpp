@@ -1,6 +1,6 @@
-#include "app/LinkTargets.h"
+#include "navigation/LinkTargets.h"
 
-#include "app/ConvertError.h"
+#include "text/ParseInteger.h"
 
 namespace tavrolex {
 

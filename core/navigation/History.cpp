@@ -1,4 +1,4 @@
-#include "app/History.h"
+#include "navigation/History.h"
 
 namespace tavrolex {
 

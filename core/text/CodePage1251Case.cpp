@@ -1,4 +1,4 @@
-#include "references/Cp1251Case.h"
+#include "text/CodePage1251Case.h"
 
 #include <array>
 #include <cstdint>

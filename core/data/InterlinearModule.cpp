@@ -1,4 +1,4 @@
-#include "data/TextModule.h"
+#include "data/InterlinearModule.h"
 
 #include <algorithm>
 #include <bit>

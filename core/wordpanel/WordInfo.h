@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/StrList.h"
-#include "data/TextModule.h"
+#include "data/StringList.h"
+#include "data/InterlinearModule.h"
 #include "markup/Color.h"
 
 namespace tavrolex {

@@ -1,4 +1,4 @@
-#include "app/FileVersion.h"
+#include "about/ProgramVersion.h"
 
 #include <algorithm>
 

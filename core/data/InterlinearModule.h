@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/StrList.h"
+#include "data/StringList.h"
 #include "data/TextUnit.h"
 
 namespace tavrolex {

@@ -1,12 +1,12 @@
-#include "app/SettingsValues.h"
+#include "settings/SettingsValues.h"
 
 #include <algorithm>
 
-#include "app/ConvertError.h"
-#include "app/History.h"
-#include "app/IniFile.h"
+#include "text/ParseInteger.h"
+#include "navigation/History.h"
+#include "settings/IniFile.h"
 #include "data/Books.h"
-#include "data/TextModule.h"
+#include "data/InterlinearModule.h"
 #include "search/RememberedTexts.h"
 #include "search/SearchTypes.h"
 

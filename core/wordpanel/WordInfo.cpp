@@ -1,9 +1,9 @@
-#include "app/WordInfo.h"
+#include "wordpanel/WordInfo.h"
 
 #include <utility>
 
-#include "app/Cp1251.h"
-#include "morphology/MnemParser.h"
+#include "text/CodePage1251.h"
+#include "morphology/MorphologyDecoder.h"
 #include "search/SearchColors.h"
 
 namespace tavrolex {

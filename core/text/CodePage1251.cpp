@@ -1,4 +1,4 @@
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

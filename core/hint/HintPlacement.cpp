@@ -1,4 +1,4 @@
-#include "app/HintPlacement.h"
+#include "hint/HintPlacement.h"
 
 namespace tavrolex {
 

@@ -1,4 +1,4 @@
-#include "data/StrList.h"
+#include "data/StringList.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "data/SimpleModule.h"
+#include "data/SynodalModule.h"
 
 #include <cstring>
 

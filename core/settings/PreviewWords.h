@@ -1,5 +1,5 @@
 #pragma once
-#include "data/TextModule.h"
+#include "data/InterlinearModule.h"
 
 namespace tavrolex {
 

@@ -1,9 +1,9 @@
-#include "morphology/MnemParser.h"
+#include "morphology/MorphologyDecoder.h"
 
 #include <utility>
 #include <vector>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -1,4 +1,4 @@
-#include "search/StringCopier.h"
+#include "search/ResultBuffer.h"
 
 #include <cstring>
 

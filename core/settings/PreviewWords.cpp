@@ -1,4 +1,4 @@
-#include "app/PreviewWords.h"
+#include "settings/PreviewWords.h"
 
 #include <vector>
 

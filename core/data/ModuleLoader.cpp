@@ -1,4 +1,4 @@
-#include "data/DllUnit.h"
+#include "data/ModuleLoader.h"
 
 #include "data/PeResources.h"
 
