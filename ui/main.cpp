@@ -2,9 +2,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/Forms.h"
-#include "app/MainUnit.h"
-#include "app/Startup.h"
+#include "startup/StartupDialogs.h"
+#include "mainwindow/MainWindow.h"
+#include "startup/StartupChecks.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

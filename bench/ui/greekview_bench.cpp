@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "data/ModuleLoader.h"
 #include "interlinear/GreekView.h"
 

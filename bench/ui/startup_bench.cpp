@@ -8,10 +8,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "app/Forms.h"
-#include "app/MainUnit.h"
-#include "app/Startup.h"
-#include "app/StartupPrompt.h"
+#include "startup/StartupDialogs.h"
+#include "mainwindow/MainWindow.h"
+#include "startup/StartupChecks.h"
+#include "startup/StartupPrompt.h"
 #include "interlinear/GreekView.h"
 
 namespace {

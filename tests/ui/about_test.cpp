@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "about/ProgramVersion.h"
-#include "app/Help.h"
-#include "dialogs/About.h"
-#include "dialogs/AboutConfig.h"
+#include "mainwindow/Help.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AboutBoxDetails.h"
 
 using namespace tavrolex;
 

@@ -20,11 +20,11 @@
 #include <set>
 
 #include "../core/metafile/MetafileReader.h"
-#include "app/ErrorBox.h"
-#include "app/Globals.h"
+#include "common/ErrorBox.h"
+#include "common/Globals.h"
 #include "settings/IniFile.h"
 #include "data/ModuleLoader.h"
-#include "export/Exprt.h"
+#include "export/ExportDialog.h"
 #include "export/ViewPictures.h"
 #include "interlinear/GreekView.h"
 

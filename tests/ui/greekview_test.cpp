@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "data/ModuleLoader.h"
 #include "interlinear/GreekView.h"
 

@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "text/CodePage1251.h"
-#include "app/Globals.h"
-#include "dialogs/udcHintEx.h"
+#include "common/Globals.h"
+#include "hint/HintWindow.h"
 
 using namespace tavrolex;
 

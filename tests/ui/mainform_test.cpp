@@ -19,22 +19,22 @@
 #include <memory>
 
 #include "text/CodePage1251.h"
-#include "app/ErrorBox.h"
-#include "app/Forms.h"
-#include "app/HeaderControl.h"
+#include "common/ErrorBox.h"
+#include "startup/StartupDialogs.h"
+#include "mainwindow/HeaderControl.h"
 #include "settings/IniFile.h"
-#include "app/MainUnit.h"
-#include "app/OwnerDrawCombo.h"
-#include "app/ProgramObjects.h"
-#include "app/Startup.h"
-#include "app/StartupPrompt.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/OwnerDrawCombo.h"
+#include "common/ProgramObjects.h"
+#include "startup/StartupChecks.h"
+#include "startup/StartupPrompt.h"
 #include "data/Books.h"
 #include "data/InterlinearModule.h"
 #include "export/RTF.h"
 #include "interlinear/GreekView.h"
 #include "markup/TextView.h"
-#include "search/SearchUnit.h"
-#include "search/StatView.h"
+#include "search/SearchDialog.h"
+#include "search/StatisticsWindow.h"
 
 using namespace tavrolex;
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "references/LinkParser.h"
-#include "references/OpenU.h"
+#include "references/OpenPassageDialog.h"
 
 using namespace tavrolex;
 

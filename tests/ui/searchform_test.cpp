@@ -14,7 +14,7 @@
 #include <QtTest>
 
 #include "text/CodePage1251.h"
-#include "search/SearchUnit.h"
+#include "search/SearchDialog.h"
 
 using namespace tavrolex;
 

@@ -17,19 +17,19 @@
 #include <memory>
 
 #include "text/CodePage1251.h"
-#include "app/Forms.h"
-#include "app/HeaderControl.h"
+#include "startup/StartupDialogs.h"
+#include "mainwindow/HeaderControl.h"
 #include "navigation/History.h"
 #include "settings/IniFile.h"
-#include "app/MainUnit.h"
-#include "app/Startup.h"
-#include "app/StartupPrompt.h"
+#include "mainwindow/MainWindow.h"
+#include "startup/StartupChecks.h"
+#include "startup/StartupPrompt.h"
 #include "data/InterlinearModule.h"
 #include "interlinear/GreekView.h"
 #include "markup/TextView.h"
 #include "search/SearchColors.h"
 #include "search/SearchTypes.h"
-#include "search/SearchUnit.h"
+#include "search/SearchDialog.h"
 
 using namespace tavrolex;
 

@@ -18,11 +18,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "settings/PreviewWords.h"
 #include "wordpanel/WordInfo.h"
 #include "data/ModuleLoader.h"
-#include "dialogs/Sett.h"
+#include "dialogs/FontsDialog.h"
 #include "interlinear/GreekView.h"
 #include "markup/TextView.h"
 #include "search/SearchColors.h"

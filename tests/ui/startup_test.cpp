@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/Startup.h"
-#include "app/Tools.h"
+#include "startup/StartupChecks.h"
+#include "startup/FontInstaller.h"
 
 using namespace tavrolex;
 

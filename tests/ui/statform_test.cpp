@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "text/CodePage1251.h"
-#include "search/StatView.h"
+#include "search/StatisticsWindow.h"
 
 using namespace tavrolex;
 

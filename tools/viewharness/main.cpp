@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <cstdio>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "data/ModuleLoader.h"
 #include "interlinear/GreekView.h"
 

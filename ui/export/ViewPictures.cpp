@@ -5,7 +5,7 @@
 #include <QSaveFile>
 
 #include "text/CodePage1251.h"
-#include "app/ErrorBox.h"
+#include "common/ErrorBox.h"
 #include "interlinear/GreekView.h"
 
 namespace tavrolex {

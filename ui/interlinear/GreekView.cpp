@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <qdrawutil.h>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "text/RoundHalfEven.h"
 #include "export/RTF.h"
 #include "interlinear/TextWrap.h"

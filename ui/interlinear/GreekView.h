@@ -7,8 +7,8 @@
 
 #include "data/InterlinearModule.h"
 #include "interlinear/GreekLayout.h"
-#include "interlinear/QtFontFigures.h"
-#include "interlinear/ViewFont.h"
+#include "common/QtFontFigures.h"
+#include "common/ViewFont.h"
 #include "search/SearchTypes.h"
 
 class QAction;

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "text/CodePage1251.h"
-#include "interlinear/ViewFont.h"
+#include "common/ViewFont.h"
 
 namespace tavrolex {
 namespace {

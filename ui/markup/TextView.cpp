@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "interlinear/ViewFont.h"
+#include "common/ViewFont.h"
 #include "markup/RunFont.h"
 
 namespace tavrolex {

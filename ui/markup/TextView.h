@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "interlinear/ViewFont.h"
+#include "common/ViewFont.h"
 #include "markup/Color.h"
 #include "fonts/LogFont.h"
 #include "markup/MarkupFonts.h"

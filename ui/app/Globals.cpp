@@ -1,8 +1,0 @@
-#include "app/Globals.h"
-
-namespace tavrolex {
-
-const TSimleTextModule* SynodalModule = nullptr;
-PTextUnit HintWord = nullptr;
-
-}  // namespace tavrolex

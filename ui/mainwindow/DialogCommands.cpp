@@ -1,0 +1,28 @@
+// The main window's commands that open the dialogs living for the whole run.
+#include "startup/StartupDialogs.h"
+#include "common/ErrorBox.h"
+#include "mainwindow/MainWindow.h"
+#include "interlinear/GreekView.h"
+#include "markup/TextView.h"
+#include "references/OpenPassageDialog.h"
+#include "search/SearchDialog.h"
+#include "search/StatisticsWindow.h"
+
+namespace tavrolex {
+
+void TMainForm::actSearch() {
+    if (SearchForm) SearchForm->exec();
+}
+
+void TMainForm::actOpenText() {
+    int book, chapter, verse;
+    if (OpenForm && OpenForm->Execute(book, chapter, verse)) FView->GoToVerse(book, chapter, verse);
+}
+
+void TMainForm::ShowStatistics() {
+    if (!StatForm) return;
+    Guarded([&] { StatForm->LoadStats(*SearchWnd, FSearchResult.FullStats); });
+    StatForm->exec();
+}
+
+}  // namespace tavrolex

@@ -1,0 +1,22 @@
+// The fonts and colours dialog, opened from the main window's menu.
+#include "mainwindow/MainWindow.h"
+#include "dialogs/FontsDialog.h"
+
+namespace tavrolex {
+
+void TMainForm::FontsShow() {
+    TSettingsTargets targets;
+    targets.View = FView;
+    targets.SearchWnd = SearchWnd;
+    targets.WordWnd = WordWnd;
+    targets.GetWordInfo = [this](PTextUnit Ref, bool Brief) { return GetWordInfo(Ref, Brief); };
+    targets.FontChange = &TMainForm::FontChange;
+    targets.Refresh = [this] {
+        LoadPage(FCurrentPage);
+        SearchWndLinkClicked(FTerm);
+    };
+    TSettings dialog(targets, this);
+    dialog.exec();
+}
+
+}  // namespace tavrolex

@@ -1,0 +1,133 @@
+// The result pages of the main window: the page shown in the search panel, the page bar, the
+// page buttons with their menus, copying all pages and the links of the result text.
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "text/ParseInteger.h"
+#include "text/CodePage1251.h"
+#include "common/ErrorBox.h"
+#include "navigation/LinkTargets.h"
+#include "common/Icons.h"
+#include "mainwindow/MainWindow.h"
+#include "export/RTF.h"
+#include "interlinear/GreekView.h"
+#include "common/ViewFont.h"
+#include "markup/TextView.h"
+#include "search/ResultPages.h"
+
+namespace tavrolex {
+
+namespace {
+
+void ClearMenu(QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+        menu->removeAction(a);
+        a->deleteLater();  // the clicked page item may be running its handler
+    }
+}
+
+}  // namespace
+
+void TMainForm::SearchComplete(const TSearchResult& SearchResult, bool OpenPage) {
+    FSearchResult = SearchResult;
+    FResultPages = SplitLines(SearchResult.Text);
+    FPageRanges = SplitLines(SearchResult.Ranges);
+    aCopySearch->setEnabled(SearchResult.Count > 0);
+    if (OpenPage) LoadPage(0);
+}
+
+void TMainForm::LoadPage(int Page) {
+    const auto view = MakePageView(Page, FResultPages, FPageRanges, FSearchResult.Count);
+    if (!view) return;
+    ClearMenu(menuPageA);
+    ClearMenu(menuPageB);
+    aPrev->setEnabled(view->PrevEnabled);
+    aPrev->setToolTip(Cp1251ToQString(view->PrevHint));
+    aNext->setEnabled(view->NextEnabled);
+    aNext->setToolTip(Cp1251ToQString(view->NextHint));
+    // An action with no hint of its own shows its caption; the buttons show the bare hint.
+    mPrevPage->setToolTip(Cp1251ToQString(view->PrevHint));
+    mNextPage->setToolTip(Cp1251ToQString(view->NextHint));
+    auto fill = [this](QMenu* menu, const std::vector<TPageMenuItem>& items) {
+        for (const TPageMenuItem& page : items) {
+            QAction* item = menu->addAction(ImageListIcon(27), Cp1251ToQString(page.Caption));
+            item->setData(page.Tag);
+            connect(item, &QAction::triggered, this, [this, item] { MenuPageClick(item); });
+        }
+    };
+    fill(menuPageA, view->EarlierPages);
+    fill(menuPageB, view->LaterPages);
+    Guarded([&] { SearchWnd->SetMarkup(view->Markup); });
+    if (isVisible()) SearchWnd->setFocus();
+    FCurrentPage = Page;
+}
+
+void TMainForm::actOpenPage(QAction* Sender) { LoadPage(FCurrentPage + Sender->data().toInt()); }
+
+void TMainForm::MenuPageClick(QAction* Sender) { LoadPage(Sender->data().toInt()); }
+
+void TMainForm::actCopySearch() {
+    std::string text;
+    MarkupToText(JoinPages(FResultPages), text);
+    PutTextOnClipboard(text);
+}
+
+void TMainForm::SearchWndLinkClicked(const std::string& Link) {
+    if (Link.empty()) return;
+    const std::string_view arg = LinkArgument(Link);
+    Guarded([&] {
+        switch (Link.front()) {
+            case '!':
+                FTerm = Link;
+                WordClick(Module().UnitAt(StrToInt(arg)), 1);
+                break;
+            case '#': {
+                int book, chapter, verse;
+                if (ParseVerseTarget(arg, book, chapter, verse)) FView->GoToVerse(book, chapter, verse);
+                break;
+            }
+            case '+':
+                if (const auto page = ParseNumberTarget(arg)) LoadPage(*page);
+                break;
+            case '@': ShowStatistics(); break;
+            default: break;
+        }
+    });
+}
+
+void TMainForm::SearchWndLinkCovered(const std::string& Link) {
+    if (Link.empty()) {
+        if (!FHint.empty()) CancelHint();
+        SetHint(std::string());
+        return;
+    }
+    if (Link != FLastLink) CancelHint();  // the hint reopens with the new text
+    FLastLink = Link;
+    const std::string_view arg = LinkArgument(Link);
+    Guarded([&] {
+        switch (Link.front()) {
+            case '!': {
+                PTextUnit r = Module().UnitAt(StrToInt(arg));
+                SetHint(std::string());
+                if (!r) break;  // an offset that names no record gives no hint
+                if (!FSearchResult.Greek)
+                    SetHint("<font face=\"Nelko\" size=\"5\">" + StripPunctuation(Module().GetWordText(r, true)) +
+                            "</font>");
+                else
+                    SetHint(StripPunctuation(Module().GetWordText(r, false)));
+                break;
+            }
+            case '+': {
+                const int n = StrToInt(arg);
+                if (n >= 0 && n < static_cast<int>(FPageRanges.size())) SetHint(FPageRanges[n]);
+                break;
+            }
+            case '@': SetHint(Utf8ToCp1251("Показать всю статистику по найденным словам")); break;
+            default: SetHint(std::string()); break;
+        }
+    });
+}
+
+}  // namespace tavrolex

@@ -1,0 +1,40 @@
+#include "startup/StartupChecks.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "startup/FontInstaller.h"
+
+namespace tavrolex {
+
+const char* const kGreekFontFace = "Nelko";
+const char* const kGreekFontFile = "Nelko.ttf";
+
+std::unique_ptr<TDllLoader> DllLoader;
+
+bool CheckGreekFont(IStartupPrompt& prompt) {
+    if (!FontInstalled(kGreekFontFace)) {
+        if (prompt.Confirm(QStringLiteral("Для работы программы необходим шрифт Nelko. Установить этот шрифт?"),
+                           QStringLiteral("Подтверждение")))
+            InstallFont(kGreekFontFile);
+    }
+    if (FontInstalled(kGreekFontFace)) return true;
+    prompt.Message(QStringLiteral("Шрифт Nelko не установлен. Работа программы невозможна"));
+    return false;
+}
+
+QStringList DataModuleFolders() {
+    return {QCoreApplication::applicationDirPath(), QDir::currentPath()};
+}
+
+bool LoadDataModule(IStartupPrompt& prompt, const QStringList& folders) {
+    std::vector<std::string> dirs;
+    for (const QString& f : folders) dirs.push_back(QDir::toNativeSeparators(f).toStdString());
+    DllLoader = std::make_unique<TDllLoader>("Mirtosa", dirs);
+    if (DllLoader->Ready) return true;
+    prompt.Message(QStringLiteral("Ошибка загрузки модуля Mirtosa.dll"));
+    DllLoader.reset();
+    return false;
+}
+
+}  // namespace tavrolex
