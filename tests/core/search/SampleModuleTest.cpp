@@ -5,7 +5,7 @@
 #include <memory>
 #include <regex>
 
-#include "Cp.h"
+#include "RussianText.h"
 #include "data/ModuleLoader.h"
 #include "search/ResultPages.h"
 #include "search/SearchEngine.h"

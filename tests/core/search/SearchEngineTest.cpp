@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "Cp.h"
+#include "RussianText.h"
 #include "TestModule.h"
 #include "search/ResultPages.h"
 #include "search/SearchColors.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Cp.h"
+#include "RussianText.h"
 #include "search/SearchColors.h"
 #include "search/SearchStats.h"
 

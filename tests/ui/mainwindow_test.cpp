@@ -640,4 +640,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "mainform_test.moc"
+#include "mainwindow_test.moc"

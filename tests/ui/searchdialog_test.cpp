@@ -273,4 +273,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "searchform_test.moc"
+#include "searchdialog_test.moc"

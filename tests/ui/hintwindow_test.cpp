@@ -262,4 +262,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "hint_test.moc"
+#include "hintwindow_test.moc"

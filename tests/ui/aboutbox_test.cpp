@@ -145,4 +145,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "about_test.moc"
+#include "aboutbox_test.moc"

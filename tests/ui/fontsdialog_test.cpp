@@ -517,4 +517,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "settings_test.moc"
+#include "fontsdialog_test.moc"

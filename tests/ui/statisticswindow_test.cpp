@@ -106,4 +106,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "statform_test.moc"
+#include "statisticswindow_test.moc"

@@ -19,7 +19,7 @@
 #include <memory>
 #include <set>
 
-#include "../core/metafile/MetafileReader.h"
+#include "../core/export/MetafileReader.h"
 #include "common/ErrorBox.h"
 #include "common/Globals.h"
 #include "settings/IniFile.h"
@@ -377,4 +377,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "export_test.moc"
+#include "exportdialog_test.moc"
