@@ -3,69 +3,70 @@
 #include <cstdio>
 #include <cstring>
 
+#include "text/CodePage1251.h"
+
 namespace tavrolex {
 
-// Code page 1251 bytes; the readable text is in the comments.
 const char* const BookNames[kBookCount + 1] = {
     "",
-    "\xCE\xF2" " \xCC\xE0\xF2\xF4\xE5\xFF",  // От Матфея
-    "\xCE\xF2" " \xCC\xE0\xF0\xEA\xE0",  // От Марка
-    "\xCE\xF2" " \xCB\xF3\xEA\xE8",  // От Луки
-    "\xCE\xF2" " \xC8\xEE\xE0\xED\xED\xE0",  // От Иоанна
-    "\xC4\xE5\xFF\xED\xE8\xFF" " \xC0\xEF\xEE\xF1\xF2\xEE\xEB\xEE\xE2",  // Деяния Апостолов
-    "\xC8\xE0\xEA\xEE\xE2\xE0",  // Иакова
-    "1 \xCF\xE5\xF2\xF0\xE0",  // 1 Петра
-    "2 \xCF\xE5\xF2\xF0\xE0",  // 2 Петра
-    "1 \xC8\xEE\xE0\xED\xED\xE0",  // 1 Иоанна
-    "2 \xC8\xEE\xE0\xED\xED\xE0",  // 2 Иоанна
-    "3 \xC8\xEE\xE0\xED\xED\xE0",  // 3 Иоанна
-    "\xC8\xF3\xE4\xFB",  // Иуды
-    "\xD0\xE8\xEC\xEB\xFF\xED\xE0\xEC",  // Римлянам
-    "1 \xCA\xEE\xF0\xE8\xED\xF4\xFF\xED\xE0\xEC",  // 1 Коринфянам
-    "2 \xCA\xEE\xF0\xE8\xED\xF4\xFF\xED\xE0\xEC",  // 2 Коринфянам
-    "\xC3\xE0\xEB\xE0\xF2\xE0\xEC",  // Галатам
-    "\xC5\xF4\xE5\xF1\xFF\xED\xE0\xEC",  // Ефесянам
-    "\xD4\xE8\xEB\xE8\xEF\xE8\xE9\xF6\xE0\xEC",  // Филипийцам
-    "\xCA\xEE\xEB\xEE\xF1\xF1\xFF\xED\xE0\xEC",  // Колоссянам
-    "1 \xD4\xE5\xF1\xF1\xE0\xEB\xEE\xED\xE8\xEA\xE8\xE9\xF6\xE0\xEC",  // 1 Фессалоникийцам
-    "2 \xD4\xE5\xF1\xF1\xE0\xEB\xEE\xED\xE8\xEA\xE8\xE9\xF6\xE0\xEC",  // 2 Фессалоникийцам
-    "1 \xD2\xE8\xEC\xEE\xF4\xE5\xFE",  // 1 Тимофею
-    "2 \xD2\xE8\xEC\xEE\xF4\xE5\xFE",  // 2 Тимофею
-    "\xD2\xE8\xF2\xF3",  // Титу
-    "\xD4\xE8\xEB\xE8\xEC\xEE\xED\xF3",  // Филимону
-    "\xC5\xE2\xF0\xE5\xFF\xEC",  // Евреям
-    "\xCE\xF2\xEA\xF0\xEE\xE2\xE5\xED\xE8\xE5",  // Откровение
+    Cp1251<"От Матфея">,
+    Cp1251<"От Марка">,
+    Cp1251<"От Луки">,
+    Cp1251<"От Иоанна">,
+    Cp1251<"Деяния Апостолов">,
+    Cp1251<"Иакова">,
+    Cp1251<"1 Петра">,
+    Cp1251<"2 Петра">,
+    Cp1251<"1 Иоанна">,
+    Cp1251<"2 Иоанна">,
+    Cp1251<"3 Иоанна">,
+    Cp1251<"Иуды">,
+    Cp1251<"Римлянам">,
+    Cp1251<"1 Коринфянам">,
+    Cp1251<"2 Коринфянам">,
+    Cp1251<"Галатам">,
+    Cp1251<"Ефесянам">,
+    Cp1251<"Филипийцам">,
+    Cp1251<"Колоссянам">,
+    Cp1251<"1 Фессалоникийцам">,
+    Cp1251<"2 Фессалоникийцам">,
+    Cp1251<"1 Тимофею">,
+    Cp1251<"2 Тимофею">,
+    Cp1251<"Титу">,
+    Cp1251<"Филимону">,
+    Cp1251<"Евреям">,
+    Cp1251<"Откровение">,
 };
 
 const char* const BookAbbrevs[kBookCount + 1] = {
     "",
-    "\xCC\xF4" ".",  // Мф.
-    "\xCC\xEA" ".",  // Мк.
-    "\xCB\xEA" ".",  // Лк.
-    "\xC8\xED" ".",  // Ин.
-    "\xC4\xE5\xFF\xED" ".",  // Деян.
-    "\xC8\xE0\xEA" ".",  // Иак.
-    "1 \xCF\xF2" ".",  // 1 Пт.
-    "2 \xCF\xF2" ".",  // 2 Пт.
-    "1 \xC8\xED" ".",  // 1 Ин.
-    "2 \xC8\xED" ".",  // 2 Ин.
-    "3 \xC8\xED" ".",  // 3 Ин.
-    "\xC8\xF3\xE4" ".",  // Иуд.
-    "\xD0\xE8\xEC" ".",  // Рим.
-    "1 \xCA\xEE\xF0" ".",  // 1 Кор.
-    "2 \xCA\xEE\xF0" ".",  // 2 Кор.
-    "\xC3\xE0\xEB" ".",  // Гал.
-    "\xC5\xF4" ".",  // Еф.
-    "\xD4\xE8\xEB" ".",  // Фил.
-    "\xCA\xEE\xEB" ".",  // Кол.
-    "1 \xD4\xE5\xF1" ".",  // 1 Фес.
-    "2 \xD4\xE5\xF1" ".",  // 2 Фес.
-    "1 \xD2\xE8\xEC" ".",  // 1 Тим.
-    "2 \xD2\xE8\xEC" ".",  // 2 Тим.
-    "\xD2\xE8\xF2" ".",  // Тит.
-    "\xD4\xEB\xEC" ".",  // Флм.
-    "\xC5\xE2\xF0" ".",  // Евр.
-    "\xCE\xF2\xEA\xF0" ".",  // Откр.
+    Cp1251<"Мф.">,
+    Cp1251<"Мк.">,
+    Cp1251<"Лк.">,
+    Cp1251<"Ин.">,
+    Cp1251<"Деян.">,
+    Cp1251<"Иак.">,
+    Cp1251<"1 Пт.">,
+    Cp1251<"2 Пт.">,
+    Cp1251<"1 Ин.">,
+    Cp1251<"2 Ин.">,
+    Cp1251<"3 Ин.">,
+    Cp1251<"Иуд.">,
+    Cp1251<"Рим.">,
+    Cp1251<"1 Кор.">,
+    Cp1251<"2 Кор.">,
+    Cp1251<"Гал.">,
+    Cp1251<"Еф.">,
+    Cp1251<"Фил.">,
+    Cp1251<"Кол.">,
+    Cp1251<"1 Фес.">,
+    Cp1251<"2 Фес.">,
+    Cp1251<"1 Тим.">,
+    Cp1251<"2 Тим.">,
+    Cp1251<"Тит.">,
+    Cp1251<"Флм.">,
+    Cp1251<"Евр.">,
+    Cp1251<"Откр.">,
 };
 
 const char* const BookCodes[kBookCount + 1] = {

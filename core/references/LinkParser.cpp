@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "settings/IniFile.h"
-#include "text/CodePage1251Case.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "text/CodePage1251.h"
+
 namespace tavrolex {
 
 const char* const GreekLetterStrings[kGreekLetterCount + 1] = {
@@ -69,8 +71,7 @@ char GreekLetterCode(int Tag) { return ValidTag(Tag) ? GreekLetterStrings[Tag][1
 
 std::string GreekLetterHint(int Tag) {
     if (!ValidTag(Tag)) return {};
-    // "Клавиша " in code page 1251.
-    return std::string("\xCA\xEB\xE0\xE2\xE8\xF8\xE0 ") + GreekLetterStrings[Tag][0];
+    return Utf8ToCp1251("Клавиша ") + GreekLetterStrings[Tag][0];
 }
 
 char GreekKeyFor(char Typed) { return kKeyTable[static_cast<uint8_t>(Typed)]; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/CodePage1251Case.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 

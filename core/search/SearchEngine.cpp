@@ -7,32 +7,20 @@
 #include "data/LittleEndian.h"
 #include "search/SearchColors.h"
 #include "search/SearchText.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {
 
-// Titles, code page 1251.
 const char* const kMethodTitles[] = {
-    // Морфологический поиск всех форм
-    "\xCC\xEE\xF0\xF4\xEE\xEB\xEE\xE3\xE8\xF7\xE5\xF1\xEA\xE8\xE9 \xEF\xEE\xE8\xF1\xEA \xE2\xF1\xE5\xF5 "
-    "\xF4\xEE\xF0\xEC",
-    // Морфологический поиск полного соответствия
-    "\xCC\xEE\xF0\xF4\xEE\xEB\xEE\xE3\xE8\xF7\xE5\xF1\xEA\xE8\xE9 \xEF\xEE\xE8\xF1\xEA \xEF\xEE\xEB\xED\xEE"
-    "\xE3\xEE \xF1\xEE\xEE\xF2\xE2\xE5\xF2\xF1\xF2\xE2\xE8\xFF",
-    // Поиск по номеру Стронга
-    "\xCF\xEE\xE8\xF1\xEA \xEF\xEE \xED\xEE\xEC\xE5\xF0\xF3 \xD1\xF2\xF0\xEE\xED\xE3\xE0",
-    // Поиск по подстрочнику
-    "\xCF\xEE\xE8\xF1\xEA \xEF\xEE \xEF\xEE\xE4\xF1\xF2\xF0\xEE\xF7\xED\xE8\xEA\xF3",
-    // Поиск по греческому тексту
-    "\xCF\xEE\xE8\xF1\xEA \xEF\xEE \xE3\xF0\xE5\xF7\xE5\xF1\xEA\xEE\xEC\xF3 \xF2\xE5\xEA\xF1\xF2\xF3",
-    // Поиск по Синодальному тексту
-    "\xCF\xEE\xE8\xF1\xEA \xEF\xEE \xD1\xE8\xED\xEE\xE4\xE0\xEB\xFC\xED\xEE\xEC\xF3 \xF2\xE5\xEA\xF1\xF2\xF3",
-    // Стихи, отсутствующие в греческом тексте
-    "\xD1\xF2\xE8\xF5\xE8, \xEE\xF2\xF1\xF3\xF2\xF1\xF2\xE2\xF3\xFE\xF9\xE8\xE5 \xE2 \xE3\xF0\xE5\xF7\xE5\xF1"
-    "\xEA\xEE\xEC \xF2\xE5\xEA\xF1\xF2\xE5",
-    // Стихи, отсутствующие в тексте перевода
-    "\xD1\xF2\xE8\xF5\xE8, \xEE\xF2\xF1\xF3\xF2\xF1\xF2\xE2\xF3\xFE\xF9\xE8\xE5 \xE2 \xF2\xE5\xEA\xF1\xF2\xE5 "
-    "\xEF\xE5\xF0\xE5\xE2\xEE\xE4\xE0",
+    Cp1251<"Морфологический поиск всех форм">,
+    Cp1251<"Морфологический поиск полного соответствия">,
+    Cp1251<"Поиск по номеру Стронга">,
+    Cp1251<"Поиск по подстрочнику">,
+    Cp1251<"Поиск по греческому тексту">,
+    Cp1251<"Поиск по Синодальному тексту">,
+    Cp1251<"Стихи, отсутствующие в греческом тексте">,
+    Cp1251<"Стихи, отсутствующие в тексте перевода">,
 };
 
 bool IsSynodalDelimiter(unsigned char c) {
@@ -437,7 +425,7 @@ void Search(const TTextModule& Module, const TSimleTextModule& Synodal, TLastSea
     if (Method == kMethodMissingInGreek || Method == kMethodMissingInTranslation) {
         out += title + ":</font>" + HighlightTag + " " + std::to_string(count) + ".</font><br><br>";
     } else {
-        out += "\"" + title + ": " + HighlightTag + WordsText(stats.Sum) + " \xE2 " /* в */ + VersesText(count) +
+        out += "\"" + title + ": " + HighlightTag + WordsText(stats.Sum) + Utf8ToCp1251(" в ") + VersesText(count) +
                ".</font><br>" + stats.Summary + "</font><br>";
     }
     out.append(copier.Buffer.get(), copier.Length);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "search/SearchColors.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 
@@ -91,10 +92,7 @@ TSearchStats::TFormatted TSearchStats::Format(bool GreekFont) const {
     }
     for (const auto& l : lines) out.FullStats += l;
     for (size_t i = 0; i < 3; ++i) out.Summary += "  " + lines[i];
-    out.Summary +=
-        "<font color=#0000FF><a href=@><u>"
-        "\xC2\xF1\xFF \xF1\xF2\xE0\xF2\xE8\xF1\xF2\xE8\xEA\xE0..."  // Вся статистика...
-        "</u></a></font><br>";
+    out.Summary += "<font color=#0000FF><a href=@><u>" + Utf8ToCp1251("Вся статистика...") + "</u></a></font><br>";
     return out;
 }
 

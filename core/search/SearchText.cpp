@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/CodePage1251.h"
+
 namespace tavrolex {
 namespace {
 
@@ -138,21 +140,20 @@ int LastDigit(int N) { return (N < 0 ? -N : N) % 10; }
 }  // namespace
 
 std::string WordsText(int N) {
-    const char* tail = " \xF1\xEB\xEE\xE2";  // " слов"
+    const char* tail = Cp1251<" слов">;
     if (!IsTeen(N)) {
         const int d = LastDigit(N);
         if (d == 1)
-            tail = " \xF1\xEB\xEE\xE2\xEE";  // " слово"
+            tail = Cp1251<" слово">;
         else if (d >= 2 && d <= 4)
-            tail = " \xF1\xEB\xEE\xE2\xE0";  // " слова"
+            tail = Cp1251<" слова">;
     }
     return std::to_string(N) + tail;
 }
 
 std::string VersesText(int N) {
     const bool singular = !IsTeen(N) && LastDigit(N) == 1;
-    return std::to_string(N) + (singular ? " \xF1\xF2\xE8\xF5\xE5"           // " стихе"
-                                         : " \xF1\xF2\xE8\xF5\xE0\xF5");  // " стихах"
+    return std::to_string(N) + (singular ? Cp1251<" стихе"> : Cp1251<" стихах">);
 }
 
 }  // namespace tavrolex
