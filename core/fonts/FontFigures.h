@@ -1,26 +1,27 @@
 #pragma once
 #include <array>
-#include <string_view>
+
+#include "fonts/LogFont.h"
 
 namespace tavrolex {
 
-// What the interlinear layout needs to know of one font.
+// What the layouts need to know of one font.
 struct TFontFigures {
     std::array<int, 256> Widths{};  // advance of each byte value, kerning off
     int Height = 0;                 // ascent + descent
     int Ascent = 0;
 };
 
-// The platform's fonts as the interlinear layout sees them: the Greek row, the gloss row, the code
-// row, and the word-wrapped Synodal column. The widget measures real fonts; tests use a fixed fake.
+// The platform's fonts as the layouts see them. The views measure real fonts; tests use a fixed
+// fake.
 class IFontFigures {
 public:
     virtual ~IFontFigures() = default;
-    virtual TFontFigures Greek() const = 0;
-    virtual TFontFigures Trans() const = 0;
-    virtual TFontFigures Mnem() const = 0;
-    // Height in pixels of text broken at word boundaries into lines at most width pixels wide.
-    virtual int WrappedHeight(std::string_view text, int width) const = 0;
+    // Vertical resolution of the measuring device, for turning points into pixels.
+    virtual int PixelsPerInch() const = 0;
+    // The figures of the font made from that description; the reference stays valid as long as
+    // this object lives.
+    virtual const TFontFigures& Figures(const LogFont& Font) const = 0;
 };
 
 }  // namespace tavrolex

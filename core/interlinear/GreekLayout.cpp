@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "interlinear/TextWrap.h"
 #include "text/RoundHalfEven.h"
 
 namespace tavrolex {
@@ -20,9 +21,9 @@ bool IsNonWord(PTextUnit u) { return u->Strong <= 0; }
 
 // ---------------------------------------------------------------- fonts and measuring
 
-void TGreekLayout::MeasureFonts(const IFontFigures& fonts) {
-    fonts_ = &fonts;
-    const TFontFigures greek = fonts.Greek(), trans = fonts.Trans(), mnem = fonts.Mnem();
+void TGreekLayout::MeasureFonts(const TViewFontFigures& fonts) {
+    marginFont_ = fonts.Margin;
+    const TFontFigures &greek = fonts.Greek, &trans = fonts.Trans, &mnem = fonts.Mnem;
     FGreekWidths = greek.Widths;
     FTransWidths = trans.Widths;
     FMnemWidths = mnem.Widths;
@@ -126,7 +127,8 @@ void TGreekLayout::PlaceParallel(int verse, int line) {
     int top = verse == 1 ? 0 : FParallel[verse - 2].Rect.Bottom;
     top = std::max(top, (line - 1) * FLineHeight);
     item.Rect = {ClientWidth - RightMargin + 20, top + 4, ClientWidth - 4, top + 5000};
-    const int height = fonts_ ? fonts_->WrappedHeight(item.Text, item.Rect.Right - item.Rect.Left) : 0;
+    const int lines = static_cast<int>(WrapText(item.Text, marginFont_.Widths, item.Rect.Right - item.Rect.Left).size());
+    const int height = lines * marginFont_.Height;
     item.Rect.Bottom = item.Rect.Top + height + 2;
 }
 
@@ -236,7 +238,7 @@ void TGreekLayout::GoToVerse(int book, int chapter, int verse) {
     ScrollToVerse(verse);
 }
 
-void TGreekLayout::FontsChanged(const IFontFigures& fonts) {
+void TGreekLayout::FontsChanged(const TViewFontFigures& fonts) {
     MeasureFonts(fonts);
     BuildLines(false);
     ScrollToVerse(0);

@@ -59,6 +59,11 @@ struct TTextMetrics {
     int tmAscent = 0;
 };
 
+// The view's four fonts: the Greek, gloss and code rows, and the Synodal column beside them.
+struct TViewFontFigures {
+    TFontFigures Greek, Trans, Mnem, Margin;
+};
+
 // Geometry of the interlinear view: word boxes, justified lines, the Synodal items beside them, the
 // reading position, the marked verse and the selection. The widget owns one, feeds it the client
 // size, the scroll position and the font figures, and paints what it describes.
@@ -101,9 +106,7 @@ public:
     int FSelAnchor = 0, FSelStart = 0, FSelCount = 0;
 
     // --- fonts and measuring
-    // Takes the three row fonts; keeps a pointer to fonts (which must outlive the layout's use of
-    // it) for wrapping the Synodal column.
-    void MeasureFonts(const IFontFigures& fonts);
+    void MeasureFonts(const TViewFontFigures& fonts);
     void UpdateLineHeight();
     static int TextWidthOf(std::string_view text, const std::array<int, 256>& widths, int minimum);
     std::string MnemText(PTextUnit unit) const;
@@ -120,7 +123,7 @@ public:
     // Everything of opening a chapter at a verse that is not the widget's (hint, repaint, event).
     void GoToVerse(int book, int chapter, int verse);
     // Measures the fonts again, re-lays out and scrolls to the top.
-    void FontsChanged(const IFontFigures& fonts);
+    void FontsChanged(const TViewFontFigures& fonts);
     void Resize(int width, int height);
     // The verse of the last header on the top line or before it; 1 when there is none.
     int TopVerse() const;
@@ -178,8 +181,8 @@ private:
     void PositionLine(int extra);
     int ParallelCount() const { return static_cast<int>(FParallel.size()); }
 
-    const IFontFigures* fonts_ = nullptr;  // kept for wrapping the Synodal items
-    int chapterUnits_ = 0;                 // units of the open chapter before its end marker
+    TFontFigures marginFont_;  // the Synodal column wraps by it
+    int chapterUnits_ = 0;     // units of the open chapter before its end marker
     bool markedRangeStale_ = false;  // a chapter was opened since the marked range was computed
 };
 

@@ -46,7 +46,7 @@ void TTextLayout::Parse(const std::string& Markup, const std::string& DefFontNam
     FCharWidths.assign(static_cast<size_t>(FTextLen), 0);
 }
 
-void TTextLayout::Layout(const IMarkupFontFigures& Fonts, int WrapWidth, bool HighlightLinks,
+void TTextLayout::Layout(const IFontFigures& Fonts, int WrapWidth, bool HighlightLinks,
                          const TFontHook& OnFontChange) {
     TRunFontSelector selector(Fonts.PixelsPerInch(), HighlightLinks, OnFontChange);
     std::array<int, 256> widths{};
@@ -67,7 +67,7 @@ void TTextLayout::Layout(const IMarkupFontFigures& Fonts, int WrapWidth, bool Hi
 
     for (int i = 0; i <= FLastRun; ++i) {
         if (selector.Select(FStyles[i].Style)) {
-            const TMarkupFontFigures& figures = Fonts.Figures(selector.Current());
+            const TFontFigures& figures = Fonts.Figures(selector.Current());
             widths = figures.Widths;
             widths['\n'] = widths[' '];
             widths['\r'] = 0;

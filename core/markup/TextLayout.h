@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "fonts/FontFigures.h"
 #include "markup/Color.h"
-#include "markup/MarkupFontFigures.h"
 #include "markup/RunFont.h"
 #include "markup/TextStyle.h"
 
@@ -62,7 +62,7 @@ public:
                TColor DefFontColor);
     // Measures every character and breaks the text into lines: a line breaks only after a space
     // once it passes WrapWidth, so a word wider than that overhangs; CR LF breaks too.
-    void Layout(const IMarkupFontFigures& Fonts, int WrapWidth, bool HighlightLinks,
+    void Layout(const IFontFigures& Fonts, int WrapWidth, bool HighlightLinks,
                 const TFontHook& OnFontChange);
 
     // Height of the lines plus the margins: the vertical scroll range after a layout.

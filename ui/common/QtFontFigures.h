@@ -1,27 +1,48 @@
 #pragma once
 #include <QFont>
+#include <QString>
+#include <map>
+#include <string_view>
 
 #include "fonts/FontFigures.h"
+#include "fonts/LogFont.h"
 
 namespace tavrolex {
 
-// The view's four fonts measured with QFontMetrics: widths of the 256 byte values (decoded as code
-// page 1251, as they are drawn), text height and ascent. The Synodal column wraps by the same
-// width table, and the view draws it line by line, so measuring and drawing agree.
+// The Qt font a font description asks for: a negative height is the character height in pixels, 0
+// the application's default size; quality 5 asks for antialiased text. Kerning is off and hinting
+// full, so that drawn text advances by exactly the sum of the measured integer widths.
+QFont FontFromLogFont(const LogFont& Font);
+
+// The characters drawn for bytes of the markup view's plain text: code page 1251, control
+// characters as blanks (they are measured as blanks too).
+QString DrawnText(std::string_view Bytes);
+
+// Fonts measured with QFontMetrics: widths of the 256 byte values as they are drawn (decoded as code
+// page 1251), height and ascent. Fonts made from descriptions are measured once and kept.
 class TQtFontFigures : public IFontFigures {
 public:
-    void Measure(const QFont& greek, const QFont& trans, const QFont& mnem, const QFont& margin);
+    int Ppi = 96;
 
-    TFontFigures Greek() const override { return greek_; }
-    TFontFigures Trans() const override { return trans_; }
-    TFontFigures Mnem() const override { return mnem_; }
-    const TFontFigures& Margin() const { return margin_; }
-    int WrappedHeight(std::string_view text, int width) const override;
+    int PixelsPerInch() const override { return Ppi; }
+    const TFontFigures& Figures(const LogFont& Font) const override;
+    const QFont& Font(const LogFont& Font) const;
 
-    static TFontFigures Figures(const QFont& font);
+    // One font's figures. The interlinear view draws control characters as they are
+    // (Cp1251ToQString), the markup view as blanks (DrawnText); ControlsAsBlanks says which.
+    static TFontFigures Measure(const QFont& Font, bool ControlsAsBlanks);
 
 private:
-    TFontFigures greek_, trans_, mnem_, margin_;
+    struct TEntry {
+        QFont Font;
+        TFontFigures Figures;
+    };
+    struct TLess {
+        bool operator()(const LogFont& a, const LogFont& b) const;
+    };
+    const TEntry& Entry(const LogFont& Font) const;
+
+    mutable std::map<LogFont, TEntry, TLess> FFonts;
 };
 
 }  // namespace tavrolex

@@ -161,7 +161,10 @@ void TGreekView::PrepareFonts() {
         f->Font.setKerning(false);
         f->Font.setHintingPreference(QFont::PreferFullHinting);
     }
-    FFigures.Measure(GreekFont.Font, Font.Font, MnemFont.Font, MarginFont.Font);
+    FFigures.Greek = TQtFontFigures::Measure(GreekFont.Font, false);
+    FFigures.Trans = TQtFontFigures::Measure(Font.Font, false);
+    FFigures.Mnem = TQtFontFigures::Measure(MnemFont.Font, false);
+    FFigures.Margin = TQtFontFigures::Measure(MarginFont.Font, false);
 }
 
 void TGreekView::MeasureFonts() {
@@ -340,7 +343,7 @@ void TGreekView::PaintLines(QPainter& p, const QRect& update) {
 
 void TGreekView::PaintParallel(QPainter& p, const QRect& update) {
     const TGreekLayout& L = FLayout;
-    const TFontFigures& margin = FFigures.Margin();
+    const TFontFigures& margin = FFigures.Margin;
     const QColor textColor = ToQColor(MarginFont.Color), numberColor = ToQColor(GreekNumberColor);
     p.setFont(MarginFont.Font);
     for (const TParallelItem& item : L.FParallel) {

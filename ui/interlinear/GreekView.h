@@ -104,7 +104,7 @@ public:
 
     // The layout as it stands (for copy, export and tests).
     const TGreekLayout& Layout() const { return FLayout; }
-    const TQtFontFigures& Figures() const { return FFigures; }
+    const TViewFontFigures& Figures() const { return FFigures; }
     QMenu* PopupMenu() const { return FMenu; }
     // Sets each menu item's icon from the owner's image list by its image index.
     void SetImages(const std::function<QIcon(int Index)>& images);
@@ -152,7 +152,7 @@ private:
     bool IsWord(int index) const;
 
     TGreekLayout FLayout;
-    TQtFontFigures FFigures;
+    TViewFontFigures FFigures;
     TLastSearch FOwnLastSearch;
     TColor FMarginColor = 16511722;
     bool FInteractive = true;

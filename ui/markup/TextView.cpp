@@ -24,7 +24,7 @@ namespace {
 // filled with the canvas brush.
 class TQtTextPainter final : public ITextPainter {
 public:
-    TQtTextPainter(QPainter& Canvas, const TTextLayout& Layout, const TQtMarkupFonts& Fonts,
+    TQtTextPainter(QPainter& Canvas, const TTextLayout& Layout, const TQtFontFigures& Fonts,
                    bool HighlightLinks, TFontHook Hook)
         : FCanvas(Canvas),
           FLayout(Layout),
@@ -59,10 +59,10 @@ public:
 private:
     QPainter& FCanvas;
     const TTextLayout& FLayout;
-    const TQtMarkupFonts& FFonts;
+    const TQtFontFigures& FFonts;
     bool FHighlightLinks;
     TRunFontSelector FSelector;
-    const TMarkupFontFigures* FFigures = nullptr;
+    const TFontFigures* FFigures = nullptr;
     int FX = 0, FY = 0;
 };
 

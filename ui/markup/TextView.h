@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "common/QtFontFigures.h"
 #include "common/ViewFont.h"
 #include "markup/Color.h"
 #include "fonts/LogFont.h"
-#include "markup/MarkupFonts.h"
 #include "markup/TextLayout.h"
 
 class QMenu;
@@ -102,7 +102,7 @@ private:
     void ShowCursor(bool Hand);
 
     TTextLayout FLayout;
-    TQtMarkupFonts FFonts;
+    TQtFontFigures FFonts;
     std::string FMarkup;
     bool FHighlightLinks = false;
     TColor FColor = kSysWindow;

@@ -14,19 +14,13 @@ namespace {
 
 using namespace metafile_test;
 
-struct EvenFonts : IFontFigures {
-    static TFontFigures Make(int width, int height) {
-        TFontFigures f;
-        f.Widths.fill(width);
-        f.Height = height;
-        f.Ascent = height * 4 / 5;
-        return f;
-    }
-    TFontFigures Greek() const override { return Make(11, 24); }
-    TFontFigures Trans() const override { return Make(7, 16); }
-    TFontFigures Mnem() const override { return Make(5, 12); }
-    int WrappedHeight(std::string_view, int) const override { return 14; }
-};
+TFontFigures EvenFont(int width, int height) {
+    TFontFigures f;
+    f.Widths.fill(width);
+    f.Height = height;
+    f.Ascent = height * 4 / 5;
+    return f;
+}
 
 class JohnOne : public testing::Test {
 protected:
@@ -37,7 +31,7 @@ protected:
         ASSERT_TRUE(loader->Ready) << loader->Error;
         ASSERT_TRUE(text.Open(loader->MainBlock, loader->MainSize));
         view.TextModule = &text;
-        view.MeasureFonts(fonts);
+        view.MeasureFonts({EvenFont(11, 24), EvenFont(7, 16), EvenFont(5, 12), EvenFont(7, 14)});
         view.ClientWidth = 1000;
         view.ClientHeight = 600;
         view.GoToVerse(4, 1, 1);
@@ -46,7 +40,6 @@ protected:
 
     std::unique_ptr<TDllLoader> loader;
     TTextModule text;
-    EvenFonts fonts;
     TGreekLayout view;
 };
 

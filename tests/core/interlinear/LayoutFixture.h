@@ -15,8 +15,8 @@ inline void PrintTo(const TRect& r, std::ostream* os) {
 
 namespace tavrolex::fixture {
 
-// Every byte equally wide in each font; the Synodal column wraps by counting characters.
-struct FakeFonts : IFontFigures {
+// Every byte equally wide in each font.
+struct FakeFonts {
     int greekWidth = 10, greekHeight = 20;
     int transWidth = 6, transHeight = 16;
     int mnemWidth = 5, mnemHeight = 12;
@@ -29,14 +29,9 @@ struct FakeFonts : IFontFigures {
         f.Ascent = height - height / 5;
         return f;
     }
-    TFontFigures Greek() const override { return Make(greekWidth, greekHeight); }
-    TFontFigures Trans() const override { return Make(transWidth, transHeight); }
-    TFontFigures Mnem() const override { return Make(mnemWidth, mnemHeight); }
-    int WrappedHeight(std::string_view text, int width) const override {
-        if (text.empty()) return 0;
-        const int perLine = std::max(1, width / marginWidth);
-        const int chars = static_cast<int>(text.size());
-        return (chars + perLine - 1) / perLine * marginHeight;
+    TViewFontFigures Figures() const {
+        return {Make(greekWidth, greekHeight), Make(transWidth, transHeight), Make(mnemWidth, mnemHeight),
+                Make(marginWidth, marginHeight)};
     }
 };
 
@@ -62,7 +57,7 @@ struct Laid {
         view.Tense = !o.greekOnly;
         view.LinesBreak = o.linesBreak;
         view.RightMargin = o.rightMargin;
-        view.MeasureFonts(fonts);
+        view.MeasureFonts(fonts.Figures());
         view.ClientWidth = o.avail + o.rightMargin;
         view.ClientHeight = o.clientHeight;
         view.GoToVerse(1, 1, verse);

@@ -106,7 +106,7 @@ TEST(LineBreaking, LineHeightRoundsHalvesToEven) {
     Laid laid({{"1: aa", {}}}, {});
     laid.fonts.greekHeight = 22;
     TGreekLayout& v = laid.view;
-    v.MeasureFonts(laid.fonts);
+    v.MeasureFonts(laid.fonts.Figures());
     struct Case {
         int interval, height;
     } const cases[] = {{100, 22}, {25, 6}, {75, 16}, {113, 25}, {0, 1}};

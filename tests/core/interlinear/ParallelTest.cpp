@@ -78,7 +78,7 @@ TEST(Parallel, NoSynodalModule) {
     FakeFonts fonts;
     TGreekLayout v;
     v.TextModule = &module.Text;
-    v.MeasureFonts(fonts);
+    v.MeasureFonts(fonts.Figures());
     v.ClientWidth = 500;
     v.GoToVerse(1, 1, 1);
     ExpectItems(v, {{"", false, {}}, {"", false, {}}});

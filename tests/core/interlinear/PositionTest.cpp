@@ -93,7 +93,7 @@ TEST(ReadingPosition, ScrollToVerse) {
     EXPECT_EQ(v.ScrollPos, 60);
     v.ScrollTo(100000);          // clamped to the content height less the client height
     EXPECT_EQ(v.ScrollPos, v.ScrollRange - 10);
-    v.FontsChanged(laid.fonts);  // back to the top
+    v.FontsChanged(laid.fonts.Figures());  // back to the top
     EXPECT_EQ(v.ScrollPos, 0);
 }
 

@@ -23,7 +23,7 @@ TEST(SampleModule, JohnOneLaysOutCleanly) {
     TGreekLayout v;
     v.TextModule = &text;
     v.SynodalModule = &synodal;
-    v.MeasureFonts(fonts);
+    v.MeasureFonts(fonts.Figures());
     v.ClientWidth = 1000;
     v.ClientHeight = 600;
     v.GoToVerse(4, 1, 1);

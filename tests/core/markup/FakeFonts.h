@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "markup/MarkupFontFigures.h"
+#include "fonts/FontFigures.h"
 
 namespace tavrolex {
 
 // A fixed font family: every byte is as wide as the font's pixel size (10 when the height is left to
 // the system), except the bytes given in Wide; height = size + 4, ascent = size.
-class TFakeFonts : public IMarkupFontFigures {
+class TFakeFonts : public IFontFigures {
 public:
     int Ppi = 72;  // points are pixels
     std::map<unsigned char, int> Wide;
@@ -18,10 +18,10 @@ public:
 
     int PixelsPerInch() const override { return Ppi; }
 
-    const TMarkupFontFigures& Figures(const LogFont& Font) const override {
+    const TFontFigures& Figures(const LogFont& Font) const override {
         Asked.push_back(Font);
         const int size = Font.Height < 0 ? -Font.Height : Font.Height == 0 ? 10 : Font.Height;
-        TMarkupFontFigures figures;
+        TFontFigures figures;
         figures.Widths.fill(size);
         for (auto [byte, width] : Wide) figures.Widths[byte] = width;
         figures.Height = size + 4;
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    mutable std::list<TMarkupFontFigures> FMade;
+    mutable std::list<TFontFigures> FMade;
 };
 
 }  // namespace tavrolex
