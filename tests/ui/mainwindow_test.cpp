@@ -25,7 +25,7 @@
 #include "settings/IniFile.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/OwnerDrawCombo.h"
-#include "common/ProgramObjects.h"
+#include "common/Globals.h"
 #include "startup/StartupChecks.h"
 #include "startup/StartupPrompt.h"
 #include "data/Books.h"

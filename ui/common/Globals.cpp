@@ -1,8 +1,22 @@
 #include "common/Globals.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 namespace tavrolex {
 
+std::unique_ptr<TDllLoader> DllLoader;
 const TSimleTextModule* SynodalModule = nullptr;
+TLinkParser* LinkParser = nullptr;
+TIniFile* IniFile = nullptr;
+TOpenForm* OpenForm = nullptr;
+TStatForm* StatForm = nullptr;
+TSearchForm* SearchForm = nullptr;
+TdcHintEx* CurrentHintEx = nullptr;
 PTextUnit HintWord = nullptr;
+
+std::function<void(const QString& Message)> ErrorReporter = [](const QString& Message) {
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), Message);
+};
 
 }  // namespace tavrolex

@@ -1,4 +1,4 @@
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 
 #include <QGuiApplication>
 #include <QPalette>

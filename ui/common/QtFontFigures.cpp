@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 #include "text/CodePage1251.h"
 
 namespace tavrolex {

@@ -14,7 +14,7 @@
 
 #include "text/CodePage1251.h"
 #include "settings/IniFile.h"
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 #include "common/GradientButton.h"
 
 namespace tavrolex {

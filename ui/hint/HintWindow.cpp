@@ -17,8 +17,6 @@
 
 namespace tavrolex {
 
-TdcHintEx* CurrentHintEx = nullptr;
-
 namespace {
 
 // The hint opens this far below the pointer's hot spot, clear of the arrow's picture.

@@ -89,7 +89,4 @@ private:
     bool FCheckPending = false;
 };
 
-// The enabled hint component, null when none is enabled.
-extern TdcHintEx* CurrentHintEx;
-
 }  // namespace tavrolex

@@ -7,7 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "data/Books.h"
 #include "interlinear/GreekView.h"
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 
 namespace tavrolex {
 

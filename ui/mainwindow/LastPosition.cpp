@@ -3,7 +3,7 @@
 #include "settings/IniFile.h"
 #include "mainwindow/MainWindow.h"
 #include "export/ExportDialog.h"
-#include "common/ProgramObjects.h"
+#include "common/Globals.h"
 #include "interlinear/GreekView.h"
 
 namespace tavrolex {

@@ -19,7 +19,6 @@
 #include "common/Icons.h"
 #include "settings/IniFile.h"
 #include "mainwindow/OwnerDrawCombo.h"
-#include "common/ProgramObjects.h"
 #include "startup/SettingsLocation.h"
 #include "startup/StartupChecks.h"
 #include "data/Books.h"
@@ -28,7 +27,7 @@
 #include "hint/HintWindow.h"
 #include "export/ViewPictures.h"
 #include "interlinear/GreekView.h"
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 #include "markup/TextView.h"
 #include "references/LinkParser.h"
 

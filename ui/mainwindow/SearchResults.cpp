@@ -13,7 +13,7 @@
 #include "mainwindow/MainWindow.h"
 #include "export/RTF.h"
 #include "interlinear/GreekView.h"
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 #include "markup/TextView.h"
 #include "search/ResultPages.h"
 

@@ -17,7 +17,7 @@
 #include "mainwindow/HeaderControl.h"
 #include "settings/IniFile.h"
 #include "mainwindow/MainWindow.h"
-#include "common/ProgramObjects.h"
+#include "common/Globals.h"
 #include "settings/SettingsValues.h"
 #include "interlinear/GreekView.h"
 #include "markup/TextView.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "hint/HintWindow.h"
 #include "interlinear/GreekView.h"
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 #include "markup/TextView.h"
 #include "search/SearchColors.h"
 

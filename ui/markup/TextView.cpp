@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 #include "markup/RunFont.h"
 
 namespace tavrolex {

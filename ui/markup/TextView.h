@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/QtFontFigures.h"
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 #include "markup/Color.h"
 #include "fonts/LogFont.h"
 #include "markup/TextLayout.h"

@@ -9,7 +9,7 @@
 
 #include "text/CodePage1251.h"
 #include "data/Books.h"
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 #include "references/LinkParser.h"
 #include "common/GradientButton.h"
 

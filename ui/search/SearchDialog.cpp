@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "text/CodePage1251.h"
-#include "common/ViewFont.h"
+#include "common/QtConversions.h"
 #include "common/GradientButton.h"
 #include "search/GreekKeyboard.h"
 #include "search/RememberedTexts.h"

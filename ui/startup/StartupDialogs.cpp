@@ -2,7 +2,6 @@
 
 #include "common/Globals.h"
 #include "mainwindow/MainWindow.h"
-#include "common/ProgramObjects.h"
 #include "data/SynodalModule.h"
 #include "data/InterlinearModule.h"
 #include "interlinear/GreekView.h"
@@ -12,10 +11,6 @@
 #include "search/StatisticsWindow.h"
 
 namespace tavrolex {
-
-TOpenForm* OpenForm = nullptr;
-TStatForm* StatForm = nullptr;
-TSearchForm* SearchForm = nullptr;
 
 void CreateForms(TMainForm& Main) {
     OpenForm = new TOpenForm(LinkParser, &Main);

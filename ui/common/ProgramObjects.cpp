@@ -1,8 +1,0 @@
-#include "common/ProgramObjects.h"
-
-namespace tavrolex {
-
-TLinkParser* LinkParser = nullptr;
-TIniFile* IniFile = nullptr;
-
-}  // namespace tavrolex
