@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "data/ModuleLoader.h"
-#include "data/SynodalModule.h"
-#include "data/StringList.h"
 #include "data/InterlinearModule.h"
+#include "data/ModuleLoader.h"
+#include "data/StringList.h"
+#include "data/SynodalModule.h"
 
 namespace {
 

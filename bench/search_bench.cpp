@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "text/CodePage1251.h"
 #include "data/ModuleLoader.h"
 #include "search/SearchEngine.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <tuple>
 
-#include "text/ParseInteger.h"
 #include "export/RTF.h"
 #include "markup/MarkupParser.h"
+#include "text/ParseInteger.h"
 
 using namespace tavrolex;
 

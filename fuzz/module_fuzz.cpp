@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include "data/ModuleLoader.h"
-#include "data/LittleEndian.h"
-#include "data/PeResources.h"
-#include "data/SynodalModule.h"
-#include "data/StringList.h"
 #include "data/InterlinearModule.h"
+#include "data/LittleEndian.h"
+#include "data/ModuleLoader.h"
+#include "data/PeResources.h"
+#include "data/StringList.h"
+#include "data/SynodalModule.h"
 
 using namespace tavrolex;
 

@@ -2,9 +2,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "startup/StartupDialogs.h"
 #include "mainwindow/MainWindow.h"
 #include "startup/StartupChecks.h"
+#include "startup/StartupDialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

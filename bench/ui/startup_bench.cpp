@@ -8,11 +8,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "startup/StartupDialogs.h"
+#include "interlinear/GreekView.h"
 #include "mainwindow/MainWindow.h"
 #include "startup/StartupChecks.h"
+#include "startup/StartupDialogs.h"
 #include "startup/StartupPrompt.h"
-#include "interlinear/GreekView.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "text/CodePage1251.h"
 #include "markup/TextView.h"
+#include "text/CodePage1251.h"
 
 using namespace tavrolex;
 

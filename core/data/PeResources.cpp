@@ -2,8 +2,8 @@
 
 #include <unordered_set>
 
-#include "text/CodePage1251.h"
 #include "data/LittleEndian.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "export/Metafile.h"
 #include "text/CodePage1251.h"
 #include "text/RoundHalfEven.h"
-#include "export/Metafile.h"
 
 namespace tavrolex {
 namespace {

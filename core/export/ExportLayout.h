@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "fonts/LogFont.h"
 #include "interlinear/GreekLayout.h"
 #include "markup/Color.h"
-#include "fonts/LogFont.h"
 
 namespace tavrolex {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "markup/Color.h"
 #include "fonts/LogFont.h"
+#include "markup/Color.h"
 
 namespace tavrolex {
 

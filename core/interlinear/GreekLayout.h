@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/SynodalModule.h"
 #include "data/InterlinearModule.h"
+#include "data/SynodalModule.h"
 #include "data/TextUnit.h"
 #include "fonts/FontFigures.h"
 

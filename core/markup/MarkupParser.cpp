@@ -5,8 +5,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "text/ParseInteger.h"
 #include "markup/FontStack.h"
+#include "text/ParseInteger.h"
 
 namespace tavrolex {
 namespace {

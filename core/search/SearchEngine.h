@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "data/SynodalModule.h"
 #include "data/InterlinearModule.h"
+#include "data/SynodalModule.h"
+#include "search/ResultBuffer.h"
 #include "search/SearchStats.h"
 #include "search/SearchTypes.h"
-#include "search/ResultBuffer.h"
 
 namespace tavrolex {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "text/ParseInteger.h"
-#include "navigation/History.h"
-#include "settings/IniFile.h"
 #include "data/Books.h"
 #include "data/InterlinearModule.h"
+#include "navigation/History.h"
 #include "search/RememberedTexts.h"
 #include "search/SearchTypes.h"
+#include "settings/IniFile.h"
+#include "text/ParseInteger.h"
 
 namespace tavrolex {
 

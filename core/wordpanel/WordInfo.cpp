@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "text/CodePage1251.h"
 #include "morphology/MorphologyDecoder.h"
 #include "search/SearchColors.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

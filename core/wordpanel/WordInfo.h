@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/StringList.h"
 #include "data/InterlinearModule.h"
+#include "data/StringList.h"
 #include "markup/Color.h"
 
 namespace tavrolex {

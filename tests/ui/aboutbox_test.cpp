@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "about/ProgramVersion.h"
-#include "mainwindow/Help.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBoxDetails.h"
+#include "mainwindow/Help.h"
 
 using namespace tavrolex;
 

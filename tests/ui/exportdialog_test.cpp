@@ -22,11 +22,11 @@
 #include "../core/export/MetafileReader.h"
 #include "common/ErrorBox.h"
 #include "common/Globals.h"
-#include "settings/IniFile.h"
 #include "data/ModuleLoader.h"
 #include "export/ExportDialog.h"
 #include "export/ViewPictures.h"
 #include "interlinear/GreekView.h"
+#include "settings/IniFile.h"
 
 using namespace tavrolex;
 using namespace tavrolex::metafile_test;

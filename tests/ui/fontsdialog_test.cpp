@@ -19,13 +19,13 @@
 #include <memory>
 
 #include "common/Globals.h"
-#include "settings/PreviewWords.h"
-#include "wordpanel/WordInfo.h"
 #include "data/ModuleLoader.h"
 #include "dialogs/FontsDialog.h"
 #include "interlinear/GreekView.h"
 #include "markup/TextView.h"
 #include "search/SearchColors.h"
+#include "settings/PreviewWords.h"
+#include "wordpanel/WordInfo.h"
 
 using namespace tavrolex;
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "text/CodePage1251.h"
 #include "common/Globals.h"
 #include "hint/HintWindow.h"
+#include "text/CodePage1251.h"
 
 using namespace tavrolex;
 

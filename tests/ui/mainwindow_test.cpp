@@ -18,23 +18,23 @@
 #include <QtTest>
 #include <memory>
 
-#include "text/CodePage1251.h"
 #include "common/ErrorBox.h"
-#include "startup/StartupDialogs.h"
-#include "mainwindow/HeaderControl.h"
-#include "settings/IniFile.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/OwnerDrawCombo.h"
 #include "common/Globals.h"
-#include "startup/StartupChecks.h"
-#include "startup/StartupPrompt.h"
 #include "data/Books.h"
 #include "data/InterlinearModule.h"
 #include "export/RTF.h"
 #include "interlinear/GreekView.h"
+#include "mainwindow/HeaderControl.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/OwnerDrawCombo.h"
 #include "markup/TextView.h"
 #include "search/SearchDialog.h"
 #include "search/StatisticsWindow.h"
+#include "settings/IniFile.h"
+#include "startup/StartupChecks.h"
+#include "startup/StartupDialogs.h"
+#include "startup/StartupPrompt.h"
+#include "text/CodePage1251.h"
 
 using namespace tavrolex;
 

@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "text/CodePage1251.h"
 #include "search/SearchDialog.h"
+#include "text/CodePage1251.h"
 
 using namespace tavrolex;
 

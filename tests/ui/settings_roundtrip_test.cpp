@@ -16,20 +16,20 @@
 #include <map>
 #include <memory>
 
-#include "text/CodePage1251.h"
-#include "startup/StartupDialogs.h"
-#include "mainwindow/HeaderControl.h"
-#include "navigation/History.h"
-#include "settings/IniFile.h"
-#include "mainwindow/MainWindow.h"
-#include "startup/StartupChecks.h"
-#include "startup/StartupPrompt.h"
 #include "data/InterlinearModule.h"
 #include "interlinear/GreekView.h"
+#include "mainwindow/HeaderControl.h"
+#include "mainwindow/MainWindow.h"
 #include "markup/TextView.h"
+#include "navigation/History.h"
 #include "search/SearchColors.h"
-#include "search/SearchTypes.h"
 #include "search/SearchDialog.h"
+#include "search/SearchTypes.h"
+#include "settings/IniFile.h"
+#include "startup/StartupChecks.h"
+#include "startup/StartupDialogs.h"
+#include "startup/StartupPrompt.h"
+#include "text/CodePage1251.h"
 
 using namespace tavrolex;
 

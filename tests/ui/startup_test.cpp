@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "startup/StartupChecks.h"
 #include "startup/FontInstaller.h"
+#include "startup/StartupChecks.h"
 
 using namespace tavrolex;
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "text/CodePage1251.h"
 #include "search/StatisticsWindow.h"
+#include "text/CodePage1251.h"
 
 using namespace tavrolex;
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "text/CodePage1251.h"
 #include "markup/TextView.h"
+#include "text/CodePage1251.h"
 
 using namespace tavrolex;
 

@@ -22,13 +22,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "text/CodePage1251.h"
 #include "common/ErrorBox.h"
-#include "settings/PreviewWords.h"
-#include "interlinear/GreekView.h"
 #include "common/GradientButton.h"
+#include "interlinear/GreekView.h"
 #include "search/SearchColors.h"
 #include "search/SearchTypes.h"
+#include "settings/PreviewWords.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "data/InterlinearModule.h"
 #include "common/ViewFont.h"
+#include "data/InterlinearModule.h"
 #include "markup/Color.h"
 #include "markup/TextView.h"
 

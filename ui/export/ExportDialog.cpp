@@ -12,10 +12,10 @@
 #include <QSpinBox>
 #include <QStyle>
 
-#include "text/CodePage1251.h"
-#include "settings/IniFile.h"
-#include "common/QtConversions.h"
 #include "common/GradientButton.h"
+#include "common/QtConversions.h"
+#include "settings/IniFile.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -4,9 +4,9 @@
 #include <QFontInfo>
 #include <QSaveFile>
 
-#include "text/CodePage1251.h"
 #include "common/ErrorBox.h"
 #include "interlinear/GreekView.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -11,9 +11,9 @@
 #include <QToolTip>
 #include <stdexcept>
 
-#include "text/CodePage1251.h"
 #include "common/Globals.h"
 #include "hint/HintPlacement.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "data/TextUnit.h"
 #include "common/ViewFont.h"
+#include "data/TextUnit.h"
 #include "markup/TextView.h"
 
 namespace tavrolex {

@@ -15,11 +15,11 @@
 #include <qdrawutil.h>
 
 #include "common/Globals.h"
-#include "text/RoundHalfEven.h"
 #include "export/RTF.h"
 #include "interlinear/TextWrap.h"
 #include "interlinear/WordItemWidget.h"
 #include "search/SearchEngine.h"
+#include "text/RoundHalfEven.h"
 
 namespace tavrolex {
 

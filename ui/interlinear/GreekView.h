@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/InterlinearModule.h"
-#include "interlinear/GreekLayout.h"
 #include "common/QtFontFigures.h"
 #include "common/ViewFont.h"
+#include "data/InterlinearModule.h"
+#include "interlinear/GreekLayout.h"
 #include "search/SearchTypes.h"
 
 class QAction;

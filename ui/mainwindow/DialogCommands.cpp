@@ -1,12 +1,12 @@
 // The main window's commands that open the dialogs living for the whole run.
-#include "startup/StartupDialogs.h"
 #include "common/ErrorBox.h"
-#include "mainwindow/MainWindow.h"
 #include "interlinear/GreekView.h"
+#include "mainwindow/MainWindow.h"
 #include "markup/TextView.h"
 #include "references/OpenPassageDialog.h"
 #include "search/SearchDialog.h"
 #include "search/StatisticsWindow.h"
+#include "startup/StartupDialogs.h"
 
 namespace tavrolex {
 

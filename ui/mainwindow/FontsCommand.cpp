@@ -1,6 +1,6 @@
 // The fonts and colours dialog, opened from the main window's menu.
-#include "mainwindow/MainWindow.h"
 #include "dialogs/FontsDialog.h"
+#include "mainwindow/MainWindow.h"
 
 namespace tavrolex {
 

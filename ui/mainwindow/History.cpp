@@ -4,10 +4,10 @@
 #include <QToolButton>
 
 #include "common/Icons.h"
-#include "mainwindow/MainWindow.h"
+#include "common/QtConversions.h"
 #include "data/Books.h"
 #include "interlinear/GreekView.h"
-#include "common/QtConversions.h"
+#include "mainwindow/MainWindow.h"
 
 namespace tavrolex {
 

@@ -1,10 +1,10 @@
-// Start-up restore and shutdown save of the main window. LoadSettings and SaveSettings are the
-// settings unit's; what is here restores the last place, search, page and term.
-#include "settings/IniFile.h"
-#include "mainwindow/MainWindow.h"
-#include "export/ExportDialog.h"
+// Start-up restore and shutdown save of the main window. LoadSettings and SaveSettings are in
+// Settings.cpp; what is here restores the last place, search, page and term.
 #include "common/Globals.h"
+#include "export/ExportDialog.h"
 #include "interlinear/GreekView.h"
+#include "mainwindow/MainWindow.h"
+#include "settings/IniFile.h"
 
 namespace tavrolex {
 

@@ -15,21 +15,21 @@
 #include <QVBoxLayout>
 
 #include "common/Globals.h"
-#include "mainwindow/HeaderControl.h"
 #include "common/Icons.h"
-#include "settings/IniFile.h"
-#include "mainwindow/OwnerDrawCombo.h"
-#include "startup/SettingsLocation.h"
-#include "startup/StartupChecks.h"
-#include "data/Books.h"
-#include "data/SynodalModule.h"
-#include "data/InterlinearModule.h"
-#include "hint/HintWindow.h"
-#include "export/ViewPictures.h"
-#include "interlinear/GreekView.h"
 #include "common/QtConversions.h"
+#include "data/Books.h"
+#include "data/InterlinearModule.h"
+#include "data/SynodalModule.h"
+#include "export/ViewPictures.h"
+#include "hint/HintWindow.h"
+#include "interlinear/GreekView.h"
+#include "mainwindow/HeaderControl.h"
+#include "mainwindow/OwnerDrawCombo.h"
 #include "markup/TextView.h"
 #include "references/LinkParser.h"
+#include "settings/IniFile.h"
+#include "startup/SettingsLocation.h"
+#include "startup/StartupChecks.h"
 
 namespace tavrolex {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "navigation/History.h"
-#include "wordpanel/WordInfo.h"
 #include "data/StringList.h"
 #include "fonts/LogFont.h"
+#include "navigation/History.h"
 #include "search/SearchTypes.h"
+#include "wordpanel/WordInfo.h"
 
 class QAction;
 class QFrame;
@@ -159,7 +159,7 @@ public:
     void SetHint(const std::string& Text);
     void CancelHint();
 
-    // --- settings and export seams (filled in by the settings and export units)
+    // --- settings and export (Settings.cpp, LastPosition.cpp, export/ExportDialog.cpp)
     void FormShow();
     void FormClose();
     void LoadSettings();

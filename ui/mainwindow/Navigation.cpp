@@ -5,13 +5,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "data/InterlinearModule.h"
 #include "dialogs/AboutBox.h"
-#include "mainwindow/Help.h"
+#include "interlinear/GreekView.h"
 #include "mainwindow/HeaderControl.h"
+#include "mainwindow/Help.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/OwnerDrawCombo.h"
-#include "data/InterlinearModule.h"
-#include "interlinear/GreekView.h"
 #include "markup/TextView.h"
 
 namespace tavrolex {

@@ -5,17 +5,17 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "text/ParseInteger.h"
-#include "text/CodePage1251.h"
 #include "common/ErrorBox.h"
-#include "navigation/LinkTargets.h"
 #include "common/Icons.h"
-#include "mainwindow/MainWindow.h"
+#include "common/QtConversions.h"
 #include "export/RTF.h"
 #include "interlinear/GreekView.h"
-#include "common/QtConversions.h"
+#include "mainwindow/MainWindow.h"
 #include "markup/TextView.h"
+#include "navigation/LinkTargets.h"
 #include "search/ResultPages.h"
+#include "text/CodePage1251.h"
+#include "text/ParseInteger.h"
 
 namespace tavrolex {
 

@@ -12,17 +12,17 @@
 #include <climits>
 #include <string>
 
-#include "text/CodePage1251.h"
-#include "startup/StartupDialogs.h"
-#include "mainwindow/HeaderControl.h"
-#include "settings/IniFile.h"
-#include "mainwindow/MainWindow.h"
 #include "common/Globals.h"
-#include "settings/SettingsValues.h"
 #include "interlinear/GreekView.h"
+#include "mainwindow/HeaderControl.h"
+#include "mainwindow/MainWindow.h"
 #include "markup/TextView.h"
 #include "search/SearchColors.h"
 #include "search/SearchDialog.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsValues.h"
+#include "startup/StartupDialogs.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 

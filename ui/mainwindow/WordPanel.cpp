@@ -2,15 +2,15 @@
 #include <QToolTip>
 #include <utility>
 
-#include "text/ParseInteger.h"
 #include "common/ErrorBox.h"
-#include "navigation/LinkTargets.h"
-#include "mainwindow/MainWindow.h"
+#include "common/QtConversions.h"
 #include "hint/HintWindow.h"
 #include "interlinear/GreekView.h"
-#include "common/QtConversions.h"
+#include "mainwindow/MainWindow.h"
 #include "markup/TextView.h"
+#include "navigation/LinkTargets.h"
 #include "search/SearchColors.h"
+#include "text/ParseInteger.h"
 
 namespace tavrolex {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "common/QtFontFigures.h"
 #include "common/QtConversions.h"
-#include "markup/Color.h"
+#include "common/QtFontFigures.h"
 #include "fonts/LogFont.h"
+#include "markup/Color.h"
 #include "markup/TextLayout.h"
 
 class QMenu;

@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "text/CodePage1251.h"
-#include "data/Books.h"
-#include "common/QtConversions.h"
-#include "references/LinkParser.h"
 #include "common/GradientButton.h"
+#include "common/QtConversions.h"
+#include "data/Books.h"
+#include "references/LinkParser.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -19,12 +19,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "text/CodePage1251.h"
-#include "common/QtConversions.h"
 #include "common/GradientButton.h"
+#include "common/QtConversions.h"
 #include "search/GreekKeyboard.h"
 #include "search/RememberedTexts.h"
 #include "search/SearchRequest.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

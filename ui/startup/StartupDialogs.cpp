@@ -1,13 +1,13 @@
 #include "startup/StartupDialogs.h"
 
 #include "common/Globals.h"
-#include "mainwindow/MainWindow.h"
-#include "data/SynodalModule.h"
 #include "data/InterlinearModule.h"
+#include "data/SynodalModule.h"
 #include "interlinear/GreekView.h"
+#include "mainwindow/MainWindow.h"
 #include "references/OpenPassageDialog.h"
-#include "search/SearchEngine.h"
 #include "search/SearchDialog.h"
+#include "search/SearchEngine.h"
 #include "search/StatisticsWindow.h"
 
 namespace tavrolex {

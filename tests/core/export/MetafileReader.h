@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "text/CodePage1251.h"
 #include "data/LittleEndian.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex::metafile_test {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "ExportStyle.h"
-#include "text/CodePage1251.h"
 #include "export/ExportLayout.h"
 #include "export/Metafile.h"
 #include "export/RTF.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

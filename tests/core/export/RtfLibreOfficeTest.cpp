@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "text/CodePage1251.h"
 #include "export/RTF.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/SynodalModule.h"
 #include "data/InterlinearModule.h"
+#include "data/SynodalModule.h"
 
 namespace tavrolex::fixture {
 

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "text/ParseInteger.h"
-#include "text/CodePage1251.h"
 #include "markup/MarkupParser.h"
+#include "text/CodePage1251.h"
+#include "text/ParseInteger.h"
 
 namespace tavrolex {
 namespace {

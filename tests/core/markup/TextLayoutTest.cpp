@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FakeFonts.h"
-#include "text/ParseInteger.h"
 #include "markup/TextLayout.h"
+#include "text/ParseInteger.h"
 
 namespace tavrolex {
 namespace {

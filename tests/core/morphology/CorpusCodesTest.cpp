@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "text/CodePage1251.h"
 #include "morphology/MorphologyDecoder.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/CodePage1251.h"
 #include "morphology/MorphologyDecoder.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -11,9 +11,9 @@
 
 #include <unistd.h>
 
-#include "text/CodePage1251.h"
-#include "settings/IniFile.h"
 #include "references/LinkParser.h"
+#include "settings/IniFile.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "text/CodePage1251.h"
 #include "search/GreekKeyboard.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "text/CodePage1251.h"
 #include "search/RememberedTexts.h"
 #include "search/SearchRequest.h"
 #include "search/SearchTypes.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

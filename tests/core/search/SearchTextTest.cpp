@@ -2,9 +2,9 @@
 
 #include "RussianText.h"
 #include "search/BitsMap.h"
+#include "search/ResultBuffer.h"
 #include "search/SearchColors.h"
 #include "search/SearchText.h"
-#include "search/ResultBuffer.h"
 
 namespace tavrolex {
 namespace {

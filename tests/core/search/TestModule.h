@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "data/SynodalModule.h"
 #include "data/InterlinearModule.h"
+#include "data/SynodalModule.h"
 
 namespace tavrolex::test {
 

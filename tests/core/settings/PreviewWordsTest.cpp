@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "../search/TestModule.h"
-#include "settings/PreviewWords.h"
 #include "data/ModuleLoader.h"
 #include "search/SearchEngine.h"
+#include "settings/PreviewWords.h"
 
 namespace tavrolex {
 namespace {

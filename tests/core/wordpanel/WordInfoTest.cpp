@@ -3,9 +3,9 @@
 #include <set>
 
 #include "../search/TestModule.h"
+#include "morphology/MorphologyDecoder.h"
 #include "text/CodePage1251.h"
 #include "wordpanel/WordInfo.h"
-#include "morphology/MorphologyDecoder.h"
 
 namespace tavrolex {
 namespace {

@@ -5,11 +5,11 @@
 #include "LemmaLinks.h"
 #include "MkdataFixture.h"
 #include "TableReader.h"
-#include "text/CodePage1251.h"
-#include "data/ModuleValidator.h"
-#include "data/SynodalModule.h"
-#include "data/StringList.h"
 #include "data/InterlinearModule.h"
+#include "data/ModuleValidator.h"
+#include "data/StringList.h"
+#include "data/SynodalModule.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {

@@ -7,9 +7,9 @@
 #include "Inspect.h"
 #include "MkdataFixture.h"
 #include "PeWriter.h"
+#include "data/InterlinearModule.h"
 #include "data/ModuleLoader.h"
 #include "data/SynodalModule.h"
-#include "data/InterlinearModule.h"
 
 namespace tavrolex {
 namespace {

@@ -21,7 +21,7 @@ public:
     // Nelko bytes for one character, or empty when the table has none (e.g. Latin/Cyrillic letters).
     std::string Encode(char32_t cp) const;
     // One field of a source table: each character on its own, Greek through the table, everything else
-    // through code page 1251 (app/Cp1251.h); unencodable characters become '?' and are appended to *bad.
+    // through code page 1251 (text/CodePage1251.h); unencodable characters become '?' and are appended to *bad.
     // Punctuation that Greek shares with other text and code page 1251 has too (dashes, ’, ·) goes with
     // the nearest letter before it (after it at the start): the Nelko byte next to Greek, else 1251.
     std::string EncodeField(std::string_view utf8, std::vector<char32_t>* bad) const;
