@@ -50,6 +50,22 @@ TEST(LemmaUsageTest, CaseAndNumberFormsCountTogether) {
     EXPECT_EQ(usage.renderings[2].count, 2);
 }
 
+TEST(LemmaUsageTest, NounsInAtJoinTheirOtherCases) {
+    // The stemmer gives "благодать" a stem of its own; "печать" has no other case here.
+    const std::vector<UsageWord> words = {
+        Word(1, 14, "благодати", true, "χάρις"), Word(1, 16, "благодать", true, "χάρις"),
+        Word(1, 17, "благодать", true, "χάρις"), Word(2, 1, "благодатью", true, "χάρις"),
+        Word(3, 1, "печать", true, "σφραγίς"),
+    };
+    const auto usages = CountLemmaUsage(words);
+    const LemmaUsage& grace = Find(usages, "χάρις");
+    ASSERT_EQ(grace.renderings.size(), 1u);
+    EXPECT_EQ(grace.renderings[0].count, 4);
+    EXPECT_EQ(grace.renderings[0].forms, (std::vector<std::string>{"благодать", "благодати", "благодатью"}));
+    EXPECT_EQ(grace.renderings[0].verses.front().verse, 14);  // text order kept across the join
+    EXPECT_EQ(Find(usages, "σφραγίς").renderings[0].forms, (std::vector<std::string>{"печать"}));
+}
+
 TEST(LemmaUsageTest, KindComesFromTheMostFrequentWordClass) {
     const std::vector<UsageWord> words = {
         Word(1, 1, "", false, "ὁ", "T-NSM"),   Word(1, 1, "и", true, "καί", "CONJ"),

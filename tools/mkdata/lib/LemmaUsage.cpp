@@ -36,7 +36,7 @@ struct FormTally : Tally {
 
 struct Group : Tally {
     std::unordered_map<std::string, FormTally> forms;  // by lower-case form
-    std::vector<UsageVerse> verses;
+    std::vector<size_t> words;                         // indices, in text order
 };
 
 struct LemmaTally {
@@ -79,13 +79,53 @@ T& Count(std::unordered_map<std::string, T>& tallies, const std::string& key, si
     return it->second;
 }
 
-UsageRendering Render(const Group& group, const UsageOptions& options) {
+void Add(Tally& into, const Tally& from) {
+    into.count += from.count;
+    into.first = std::min(into.first, from.first);
+}
+
+// Snowball takes the "-ать" of a noun for a verb's ending, so that "благодать" stems to
+// "благода" and "благодати" to "благодат": such a word joins the group of its other cases.
+void JoinNounsInAt(std::unordered_map<std::string, Group>& groups) {
+    for (auto it = groups.begin(); it != groups.end();) {
+        const std::string& stem = it->first;
+        const auto other = groups.find(stem + "т");
+        if (stem.find(' ') != std::string::npos || !it->second.forms.count(stem + "ть") || other == groups.end()) {
+            ++it;
+            continue;
+        }
+        Group& into = other->second;
+        Add(into, it->second);
+        for (const auto& [key, form] : it->second.forms) {
+            auto [target, added] = into.forms.try_emplace(key, form);
+            if (added) continue;
+            Add(target->second, form);
+            for (const auto& [spelling, tally] : form.spellings) {
+                auto [t, fresh] = target->second.spellings.try_emplace(spelling, tally);
+                if (!fresh) Add(t->second, tally);
+            }
+        }
+        into.words.insert(into.words.end(), it->second.words.begin(), it->second.words.end());
+        std::sort(into.words.begin(), into.words.end());
+        it = groups.erase(it);
+    }
+}
+
+UsageRendering Render(const Group& group, const std::vector<UsageWord>& words, const UsageOptions& options) {
     std::vector<const FormTally*> forms;
     for (const auto& entry : group.forms) forms.push_back(&entry.second);
     std::sort(forms.begin(), forms.end(), [](const FormTally* a, const FormTally* b) { return MoreFrequent(*a, *b); });
     UsageRendering rendering;
     rendering.count = group.count;
-    rendering.verses = group.verses;
+    for (const size_t index : group.words) {
+        if (rendering.verses.size() >= options.maxVerses) break;
+        const UsageWord& word = words[index];
+        const UsageVerse verse{word.book, word.chapter, word.verse};
+        const auto& last = rendering.verses;
+        if (last.empty() || last.back().book != verse.book || last.back().chapter != verse.chapter ||
+            last.back().verse != verse.verse)
+            rendering.verses.push_back(verse);
+    }
     // A second or third form is shown only when it is common beside the first.
     for (const FormTally* form : forms) {
         if (rendering.forms.size() >= options.maxForms) break;
@@ -135,14 +175,12 @@ std::vector<LemmaUsage> CountLemmaUsage(const std::vector<UsageWord>& words, con
         ++tally.counted;
         Group& group = Count(tally.groups, stems, index);
         Count(Count(group.forms, lower, index).spellings, word.gloss, index);
-        const UsageVerse verse{word.book, word.chapter, word.verse};
-        const bool seen = !group.verses.empty() && group.verses.back().book == verse.book &&
-                          group.verses.back().chapter == verse.chapter && group.verses.back().verse == verse.verse;
-        if (!seen && group.verses.size() < options.maxVerses) group.verses.push_back(verse);
+        group.words.push_back(index);
     }
 
     std::vector<LemmaUsage> result;
-    for (const auto& [lemma, tally] : tallies) {
+    for (auto& [lemma, tally] : tallies) {
+        JoinNounsInAt(tally.groups);
         LemmaUsage usage;
         usage.lemma = lemma;
         usage.kind = KindOf(tally);
@@ -151,7 +189,7 @@ std::vector<LemmaUsage> CountLemmaUsage(const std::vector<UsageWord>& words, con
         std::vector<const Group*> groups;
         for (const auto& entry : tally.groups) groups.push_back(&entry.second);
         std::sort(groups.begin(), groups.end(), [](const Group* a, const Group* b) { return MoreFrequent(*a, *b); });
-        for (const Group* group : groups) usage.renderings.push_back(Render(*group, options));
+        for (const Group* group : groups) usage.renderings.push_back(Render(*group, words, options));
         result.push_back(std::move(usage));
     }
     return result;

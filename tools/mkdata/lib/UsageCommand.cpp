@@ -6,14 +6,13 @@
 #include <iostream>
 #include <set>
 
+#include "GlossCommand.h"
 #include "SourceTables.h"
 #include "TableReader.h"
 #include "data/Books.h"
 
 namespace tavrolex {
 namespace {
-
-constexpr const char* kSourcesName = "gloss-sources.tsv";
 
 std::string EscapeField(const std::string& text) {
     std::string out;
@@ -36,7 +35,7 @@ bool ToInt(const std::string& text, int* value) {
 bool ReadWords(const std::string& glossedDir, std::vector<UsageWord>* words, std::string* error) {
     std::vector<TableRow> greek, sources;
     const std::string greekPath = glossedDir + "/" + kGreekTableName;
-    const std::string sourcesPath = glossedDir + "/" + kSourcesName;
+    const std::string sourcesPath = glossedDir + "/" + kGlossSourcesName;
     if (!ReadTable(greekPath, &greek, error) || !ReadTable(sourcesPath, &sources, error)) return false;
     size_t next = 0;
     for (const TableRow& row : greek) {
