@@ -1,6 +1,7 @@
 # The full New Testament module, built from the open corpora in TAVROLEX_CORPORA:
 # the importers write the source tables, tavrolex-glosser replaces their English glosses by Russian
-# ones taken from the Synodal, then tavrolex-mkdata builds Mirtosa.dll from them.
+# ones taken from the Synodal, tavrolex-usage puts each lemma's renderings in the Synodal at the
+# head of its lexicon article, then tavrolex-mkdata builds Mirtosa.dll from them.
 # Everything lands in the build tree; nothing derived from the corpora enters the sources.
 
 option(TAVROLEX_RUSSIAN_GLOSSES "Gloss the full module in Russian (else the English glosses of the source)" ON)
@@ -33,7 +34,8 @@ foreach(_file IN LISTS _corpus_files)
 endforeach()
 
 set(_full_dir ${CMAKE_BINARY_DIR}/full)
-# The importers write import/; the module is built from tables/, which differs in greek.tsv only.
+# The importers write import/; the module is built from tables/, which differs in greek.tsv and
+# dict.tsv.
 set(_import_dir ${_full_dir}/import)
 set(_tables_dir ${_full_dir}/tables)
 set(_table_names greek.tsv synodal.tsv strongs.tsv dict.tsv)
@@ -49,23 +51,23 @@ add_custom_command(
   VERBATIM)
 
 if(TAVROLEX_RUSSIAN_GLOSSES)
-  set(_make_greek
+  set(_make_russian
     COMMAND tavrolex-glosser --tables ${_import_dir} --out ${_tables_dir}
-    COMMENT "Russian glosses from the Synodal (report: ${_tables_dir}/gloss-report.txt)")
-  set(_greek_depends tavrolex-glosser)
+    COMMAND tavrolex-usage --glossed ${_tables_dir} --dict ${_import_dir}/dict.tsv --out ${_tables_dir}
+    COMMENT "Russian glosses from the Synodal and the renderings heading the articles (reports: ${_tables_dir}/gloss-report.txt, usage-report.txt)")
+  set(_russian_depends tavrolex-glosser tavrolex-usage)
 else()
-  set(_make_greek
-    COMMAND ${CMAKE_COMMAND} -E copy ${_import_dir}/greek.tsv ${_tables_dir}/greek.tsv
+  set(_make_russian
+    COMMAND ${CMAKE_COMMAND} -E copy ${_import_dir}/greek.tsv ${_import_dir}/dict.tsv ${_tables_dir}
     COMMENT "English glosses of the source")
-  set(_greek_depends)
+  set(_russian_depends)
 endif()
 add_custom_command(
   OUTPUT ${_tables}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_tables_dir}
-  COMMAND ${CMAKE_COMMAND} -E copy
-    ${_import_dir}/synodal.tsv ${_import_dir}/strongs.tsv ${_import_dir}/dict.tsv ${_tables_dir}
-  ${_make_greek}
-  DEPENDS ${_imported} ${_greek_depends}
+  COMMAND ${CMAKE_COMMAND} -E copy ${_import_dir}/synodal.tsv ${_import_dir}/strongs.tsv ${_tables_dir}
+  ${_make_russian}
+  DEPENDS ${_imported} ${_russian_depends}
   VERBATIM)
 
 add_custom_command(

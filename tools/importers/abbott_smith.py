@@ -5,7 +5,9 @@ import xml.etree.ElementTree as ET
 
 from books import BOOK_NUMBER
 from greek_fold import fold, lemma_base
-from markup import clean_english, clean_greek, greek_span, lemma_link, verse_link, wrap_greek_runs
+from markup import (clean_english, clean_greek, greek_span, is_greek, lemma_link, verse_link,
+                    wrap_greek_runs)
+from references import ReferenceLinker
 
 _NS = "{http://www.crosswire.org/2013/TEIOSIS/namespace}"
 _LANG = "{http://www.w3.org/XML/1998/namespace}lang"
@@ -92,12 +94,23 @@ class LemmaResolver:
         return None
 
 
+def _only_style(ref):
+    """"" for a reference of plain text (italics on part of it, a scanning slip, are dropped),
+    "i" or "b" for one wholly italic or bold, None for one with other markup inside."""
+    if any(child.tag != _NS + "hi" or len(child) for child in ref):
+        return None
+    if len(ref) == 1 and not (ref.text or "").strip() and not (ref[0].tail or "").strip():
+        return {"italic": "i", "bold": "b"}.get(ref[0].get("rend", ""), "")
+    return ""
+
+
 class Renderer:
     def __init__(self, osis_names, verses, resolver, report):
         self.osis_names = osis_names
         self.verses = verses
         self.resolver = resolver
         self.report = report
+        self.references = ReferenceLinker(verses, report)
 
     def render(self, entry):
         markup = self._children(entry.element, depth=0, greek=False, link=False)
@@ -113,7 +126,7 @@ class Renderer:
             return greek_span(clean_greek(text, self.report, SOURCE))
         cleaned = clean_english(text, self.report, SOURCE)
         if not link:
-            cleaned = abbreviation_tokens(cleaned, self.report)
+            cleaned = abbreviation_tokens(self.references.text(cleaned), self.report)
         return wrap_greek_runs(cleaned)
 
     def _children(self, element, depth, greek, link):
@@ -183,11 +196,22 @@ class Renderer:
         target = el.get("target")
         osis = next((v for k, v in el.attrib.items() if "ref" in k.lower()), None)
         if osis is not None:
+            if link:
+                return self._children(el, depth, greek, True)
+            place = self._osis_place(osis)
+            text = clean_english("".join(el.itertext()), self.report, SOURCE)
+            style = _only_style(el)
+            if style is not None and not any(is_greek(c) for c in text):
+                linked = self.references.tagged(text, place)
+                return f"<{style}>{linked}</{style}>" if style else linked
+            # Markup inside the reference: linked as it stands.
             inner = self._children(el, depth, greek, True)
-            place = None if link else self._verse(osis)
-            if place is None:
-                return inner
-            return verse_link(*place, inner)
+            if place and place[0] and (place[0], place[1], place[2]) in self.verses:
+                self.report.add("references: NT references linked, English text kept",
+                                example=text.strip(), limit=1000)
+                return verse_link(BOOK_NUMBER[place[0]], place[1], place[2], inner)
+            self.report.add("references: outside the NT or without a verse (left as text)")
+            return inner
         inner = self._children(el, depth, greek, True)
         word = target.lstrip("#") if target else "".join(el.itertext())
         lemma = self.resolver.resolve(word)
@@ -198,16 +222,10 @@ class Renderer:
                         example=word.strip(), limit=5)
         return inner
 
-    def _verse(self, osis):
+    def _osis_place(self, osis):
+        """(USFM, chapter, verse) the markup names, USFM None outside the New Testament; None
+        when it names no verse."""
         m = _VERSE.match(osis)
-        book = self.osis_names.get(m.group(1)) if m else None
-        if book is None:
-            self.report.add("abbott-smith: references outside the NT or without a verse (left as text)")
+        if not m:
             return None
-        chapter, verse = int(m.group(2)), int(m.group(3))
-        if (book, chapter, verse) not in self.verses:
-            self.report.add("abbott-smith: references to verses the text does not have (left as text)",
-                            example=osis)
-            return None
-        self.report.add("abbott-smith: verse references linked")
-        return BOOK_NUMBER[book], chapter, verse
+        return self.osis_names.get(m.group(1)), int(m.group(2)), int(m.group(3))

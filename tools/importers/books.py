@@ -11,6 +11,14 @@ PROGRAM_ORDER = [
 ]
 BOOK_NUMBER = {code: i + 1 for i, code in enumerate(PROGRAM_ORDER)}
 
+# The module's own book abbreviations, as the program writes references ("Лк. 2:11"); the same as
+# BookAbbrevs in core/data/Books.cpp.
+RUSSIAN_ABBREVIATIONS = dict(zip(PROGRAM_ORDER, [
+    "Мф.", "Мк.", "Лк.", "Ин.", "Деян.", "Иак.", "1 Пт.", "2 Пт.", "1 Ин.", "2 Ин.", "3 Ин.", "Иуд.",
+    "Рим.", "1 Кор.", "2 Кор.", "Гал.", "Еф.", "Фил.", "Кол.", "1 Фес.", "2 Фес.", "1 Тим.", "2 Тим.",
+    "Тит.", "Флм.", "Евр.", "Откр.",
+]))
+
 # Misspelt book names found in the lexicon's references ("0al" is an OCR slip for "Gal").
 OSIS_ALIASES = {
     "0al": "Gal", "Mat": "Matt", "Mar": "Mark", "Act": "Acts", "Jam": "Jas",

@@ -1,7 +1,8 @@
 """The lexicon block (dict.tsv): one article per lemma of the text.
 
 An article is Dodson's entry (headword, brief gloss in bold, full gloss) followed by the
-Abbott-Smith article; either may be missing.
+Abbott-Smith article; either may be missing. Each opens with a small grey line that names its
+lexicon and says that it is English, since the build puts Russian before them.
 """
 
 from abbott_smith import LemmaResolver, Renderer
@@ -9,10 +10,20 @@ from lexicon_match import Matcher
 from markup import english, greek_span, clean_greek, tidy
 
 
-def dodson_part(entry, report):
+SOURCE_LINES = {
+    "dodson": "Из словаря Додсона (по-английски)",
+    "abbott-smith": "Из словаря Эббота-Смита (по-английски)",
+}
+
+
+def source_line(source):
+    return f'<font size="3" color="808080">{SOURCE_LINES[source]}</font><br>'
+
+
+def dodson_part(entry, report, references=None):
     head = greek_span(clean_greek(entry.orth or entry.lemma, report, "dodson"))
-    brief = english(entry.brief, report, "dodson")
-    full = english(entry.full, report, "dodson")
+    brief = english(entry.brief, report, "dodson", references)
+    full = english(entry.full, report, "dodson", references)
     text = head + (": <b>" + brief + "</b>" if brief else "")
     if full and entry.full.rstrip(".") != entry.brief.rstrip("."):
         text += "<br>" + full
@@ -29,11 +40,11 @@ def build_dict_rows(lemma_strongs, dodson_entries, abbott_entries, osis_names, v
         if lemma in dodson:
             entry, how = dodson[lemma]
             report.add(f"dict: Dodson found by {how}")
-            parts.append(dodson_part(entry, report))
+            parts.append(source_line("dodson") + dodson_part(entry, report, renderer.references))
         if lemma in abbott:
             entry, how = abbott[lemma]
             report.add(f"dict: Abbott-Smith found by {how}")
-            parts.append(renderer.render(entry))
+            parts.append(source_line("abbott-smith") + renderer.render(entry))
         if not parts:
             report.add("dict: lemmas without an article", example=lemma, limit=20)
             continue

@@ -21,6 +21,7 @@ import books  # noqa: E402
 import dodson  # noqa: E402
 import greek_text  # noqa: E402
 import lexicon  # noqa: E402
+import references  # noqa: E402
 import strongs_dict  # noqa: E402
 import synodal_text  # noqa: E402
 import versification  # noqa: E402
@@ -49,7 +50,8 @@ def make_tables(corpora, out_dir):
     synodal_rows = synodal_text.build_synodal_rows(
         synodal_text.read_synodal(path["synodal"], verse_list), report)
     strongs_rows = strongs_dict.build_strongs_rows(
-        strongs_dict.read_strongs(path["strongs"]), report)
+        strongs_dict.read_strongs(path["strongs"]), report,
+        references.ReferenceLinker(set(verse_list), report))
     dict_rows = lexicon.build_dict_rows(
         greek_text.lemma_strongs(greek_rows),
         dodson.read_dodson(path["dodson"]),

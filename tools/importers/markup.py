@@ -114,8 +114,13 @@ def wrap_greek_runs(text):
     return _GREEK_RUN.sub(lambda m: greek_span(m.group(0)), text)
 
 
-def english(text, report, source):
-    return wrap_greek_runs(clean_english(text, report, source))
+def english(text, report, source, references=None):
+    """English text as markup; references, a ReferenceLinker, turns the verse references it
+    writes out into links."""
+    text = clean_english(text, report, source)
+    if references is not None:
+        text = references.text(text)
+    return wrap_greek_runs(text)
 
 
 def strongs_link(number, inner):

@@ -51,12 +51,13 @@ def plain_translit(text, report):
 
 
 class _Renderer:
-    def __init__(self, entries, report):
+    def __init__(self, entries, report, references):
         self.entries = entries
         self.report = report
+        self.references = references
 
     def text(self, text):
-        return english(text or "", self.report, SOURCE)
+        return english(text or "", self.report, SOURCE, self.references)
 
     def ref(self, element):
         language = element.get("language", "GREEK").upper()
@@ -92,10 +93,10 @@ class _Renderer:
         return "".join(parts)
 
 
-def render_entry(entry, entries, report):
+def render_entry(entry, entries, report, references=None):
     if not entry.used:
         return "(not used)"
-    r = _Renderer(entries, report)
+    r = _Renderer(entries, report, references)
     head = "<b>" + greek_span(entry.headword) + "</b>"
     if entry.translit:
         head += " " + clean_english(plain_translit(entry.translit, report), report, SOURCE)
@@ -138,12 +139,13 @@ def render_entry(entry, entries, report):
     return tidy("<br>".join(line for line in lines if line.strip()))
 
 
-def build_strongs_rows(entries, report):
+def build_strongs_rows(entries, report, references=None):
+    """references, a ReferenceLinker, links the verse references of the entries."""
     rows = []
     for number in sorted(entries):
         if number <= 0:
             continue
-        markup = render_entry(entries[number], entries, report)
+        markup = render_entry(entries[number], entries, report, references)
         report.add("strongs: entries" if entries[number].used else "strongs: unused numbers")
         rows.append((number, markup))
     return rows

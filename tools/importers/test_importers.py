@@ -5,6 +5,7 @@ With TAVROLEX_CORPORA set to the corpora folder, the real tables are checked too
 """
 
 import os
+import re
 import sys
 import tempfile
 import textwrap
@@ -16,10 +17,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import abbott_smith  # noqa: E402
 import dodson  # noqa: E402
+import books  # noqa: E402
 import greek_text  # noqa: E402
 import lexicon_match  # noqa: E402
 import make_tables  # noqa: E402
 import markup  # noqa: E402
+import references  # noqa: E402
 import strongs_dict  # noqa: E402
 import synodal_text  # noqa: E402
 import tsv  # noqa: E402
@@ -220,6 +223,7 @@ ABBOTT_XML = f"""<?xml version="1.0" encoding="UTF-8"?>
   <sense>
     <sense n="I. ">In cl. (Hom., Plat., Aristoph.), c. gen.:
       <sense n="1. "><hi rend="italic">a word</hi>: <ref osisRef="Matt.8.8">Mt 8:8</ref>, <ref osisRef="Rom.1.1-Rom.1.3">Ro 1:1-3</ref>, <ref osisRef="0al.4.6">Ga 4:6</ref>, <ref osisRef="Exod.4.14">Ex 4:14</ref>, <ref osisRef="Matt.2.99">Mt 2:99</ref>.</sense>
+      <sense n="2. ">see <ref osisRef="Rom.1.1"><hi rend="italic">Ro</hi> 1:1</ref>, italic</sense>
     </sense>
   </sense>
   <re><hi rend="italic">SYN.</hi>: <ref><foreign xml:lang="grc">ῥῆμα</foreign></ref>, <ref target="#ἔπος"><foreign xml:lang="grc">ἔπος</foreign></ref>, <foreign xml:lang="grc" n="04487">ῥήματα</foreign>.</re>
@@ -249,11 +253,12 @@ class AbbottSmithTest(unittest.TestCase):
         self.assertEqual(self.report.counts["abbott-smith: Hebrew words left out (no Strong's number)"], 1)
 
     def test_verse_references(self):
-        self.assertIn("<a href=#1:8:8>Mt 8:8</a>", self.article)
-        self.assertIn("<a href=#13:1:1>Ro 1:1-3</a>", self.article)  # program book 13
-        self.assertIn("<a href=#16:4:6>Ga 4:6</a>", self.article)  # misspelt book name
+        self.assertIn("<a href=#1:8:8>Мф. 8:8</a>", self.article)
+        self.assertIn("<a href=#13:1:1>Рим. 1:1-3</a>", self.article)  # program book 13
+        self.assertIn("<a href=#16:4:6>Гал. 4:6</a>", self.article)  # misspelt book name
         self.assertIn(", Ex 4:14,", self.article)  # outside the NT
         self.assertIn(", Mt 2:99.", self.article)  # no such verse
+        self.assertIn("see <a href=#13:1:1>Рим. 1:1</a>, italic", self.article)  # italic book name
 
     def test_cross_references_to_lemmas_of_the_text(self):
         self.assertIn('<a href="%ῥῆμα"><FG>ῥῆμα<F></a>', self.article)
@@ -263,6 +268,81 @@ class AbbottSmithTest(unittest.TestCase):
     def test_senses_and_abbreviations(self):
         self.assertIn('<br>#I" In cl. (#Hom", #Plat", #Arph"), c. #gen":', self.article)
         self.assertIn("<br><b>1.</b> <i>a word</i>:", self.article)
+
+
+class ReferencesTest(unittest.TestCase):
+    VERSES = {("MAT", 5, 3), ("MAT", 5, 10), ("MAT", 6, 1), ("LUK", 2, 11), ("ACT", 7, 16),
+              ("1CO", 13, 2), ("JUD", 1, 24), ("GAL", 4, 24), ("GAL", 4, 25), ("MRK", 2, 25),
+              ("MRK", 3, 1), ("1JN", 5, 20), ("JHN", 5, 20), ("MAT", 2, 1), ("REV", 1, 1)}
+
+    def setUp(self):
+        self.report = Report()
+        self.linker = references.ReferenceLinker(self.VERSES, self.report)
+
+    def test_running_text(self):
+        cases = [
+            ("see Lk 2:11.", "see <a href=#3:2:11>Лк. 2:11</a>."),
+            ("Mt 5:3, 10; 6:1-4", "<a href=#1:5:3>Мф. 5:3</a>, <a href=#1:5:10>10</a>; "
+                                  "<a href=#1:6:1>6:1-4</a>"),
+            ("Mt 5:3, Lk 2:11", "<a href=#1:5:3>Мф. 5:3</a>, <a href=#3:2:11>Лк. 2:11</a>"),
+            ("In Acts 7:16 the", "In <a href=#5:7:16>Деян. 7:16</a> the"),
+            ("(1 Cor. 13:2)", "(<a href=#14:13:2>1 Кор. 13:2</a>)"),
+            ("I Co 13:2ff.", "<a href=#14:13:2>1 Кор. 13:2 и сл.</a>"),
+            ("Ju 24", "<a href=#12:1:24>Иуд. 24</a>"),  # a book of one chapter
+            ("Re 1:1b", "<a href=#27:1:1>Откр. 1:1b</a>"),
+            ("Mt 5:3, 99", "<a href=#1:5:3>Мф. 5:3</a>, 99"),  # a verse the text lacks
+            ("Isaiah 7:14", "Isaiah 7:14"),  # outside the New Testament
+            ("He said 5 things; Co 1:1", "He said 5 things; Co 1:1"),  # no chapter; no ordinal
+        ]
+        for given, expected in cases:
+            with self.subTest(given):
+                self.assertEqual(self.linker.text(given), expected)
+        self.assertEqual(self.report.counts["references: NT references to verses the text lacks (left as text)"], 1)
+
+    def test_tagged_references(self):
+        cases = [
+            ("Lk 2:11", ("LUK", 2, 11), "<a href=#3:2:11>Лк. 2:11</a>"),
+            ("10", ("MAT", 5, 10), "<a href=#1:5:10>10</a>"),  # book and chapter from the markup
+            ("Ga 4:24, 25", ("GAL", 4, 24), "<a href=#16:4:24>Гал. 4:24</a>, <a href=#16:4:25>25</a>"),
+            ("ib. 3", ("MAT", 5, 3), "там же <a href=#1:5:3>3</a>"),
+            ("Mt, l.c.", ("MAT", 5, 3), "<a href=#1:5:3>Мф., там же</a>"),
+            ("Mt 2", ("MAT", 2, 1), "<a href=#1:2:1>Мф. 2</a>"),  # a chapter
+            ("Lk 2:11 (LXX)", ("LUK", 2, 11), "<a href=#3:2:11>Лк. 2:11</a> (LXX)"),
+            ("Jn 5:20", ("1JN", 5, 20), "<a href=#9:5:20>1 Ин. 5:20</a>"),  # the markup wins
+            ("Mk 2:25", ("MAT", 2, 25), "<a href=#2:2:25>Мк. 2:25</a>"),  # unless it has no verse
+            ("Mk 2:25, 3:1", ("MRK", 2, 25), "<a href=#2:2:25>Мк. 2:25</a>, <a href=#2:3:1>3:1</a>"),
+            ("Mt 2:99", ("MAT", 2, 99), "Mt 2:99"),
+            ("Ex 4:14", (None, 4, 14), "Ex 4:14"),
+            ("Mt 16:|[2", ("MAT", 5, 3), "<a href=#1:5:3>Mt 16:|[2</a>"),  # unreadable: as it was
+        ]
+        for text, target, expected in cases:
+            with self.subTest(text):
+                self.assertEqual(self.linker.tagged(text, target), expected)
+        counts = self.report.counts
+        self.assertEqual(counts["references: NT references made Russian links"], 12)
+        self.assertEqual(counts["references: NT references linked, English text kept"], 1)
+        self.assertEqual(counts["references: NT references to verses the text lacks (left as text)"], 1)
+        self.assertEqual(counts["references: outside the NT or without a verse (left as text)"], 1)
+
+    def test_abbreviations_are_the_programs(self):
+        """The Russian abbreviations must be those the program writes (FormatReference)."""
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core")
+        table = None
+        for folder, _, files in os.walk(root):
+            for name in files:
+                if name.endswith(".cpp"):
+                    text = read(os.path.join(folder, name))
+                    if "BookAbbrevs[kBookCount + 1] = {" in text:
+                        table = text.split("BookAbbrevs[kBookCount + 1] = {", 1)[1].split("};", 1)[0]
+        self.assertIsNotNone(table, "BookAbbrevs not found in core/")
+        entries = []
+        for line in table.splitlines():
+            line = line.split("//")[0]
+            pieces = re.findall(r'"((?:[^"\\]|\\.)*)"', line)
+            if pieces:
+                raw = "".join(pieces).encode("latin-1").decode("unicode_escape").encode("latin-1")
+                entries.append(raw.decode("cp1251"))
+        self.assertEqual(entries[1:], [books.RUSSIAN_ABBREVIATIONS[c] for c in books.PROGRAM_ORDER])
 
 
 class MatchTest(unittest.TestCase):
@@ -313,7 +393,8 @@ class MakeTablesTest(unittest.TestCase):
             tables = outputs[0]
             self.assertEqual(sorted(tables), ["dict.tsv", "greek.tsv", "import-report.txt",
                                               "strongs.tsv", "synodal.tsv"])
-            self.assertIn("καί\t<FG>καί<F>: <b>and</b><br>and, even, also\n", tables["dict.tsv"])
+            self.assertIn('καί\t<font size="3" color="808080">Из словаря Додсона (по-английски)</font>'
+                          "<br><FG>καί<F>: <b>and</b><br>and, even, also\n", tables["dict.tsv"])
             self.assertIn("MAT\t17\t21\n", tables["greek.tsv"])
             self.assertIn("greek: words: 9\n", tables["import-report.txt"])
 

@@ -1,0 +1,3 @@
+#include "UsageCommand.h"
+
+int main(int argc, char** argv) { return tavrolex::RunUsage(argc, argv); }
