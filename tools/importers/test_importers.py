@@ -338,10 +338,9 @@ class ReferencesTest(unittest.TestCase):
         entries = []
         for line in table.splitlines():
             line = line.split("//")[0]
-            pieces = re.findall(r'"((?:[^"\\]|\\.)*)"', line)
+            pieces = re.findall(r'"([^"]*)"', line)
             if pieces:
-                raw = "".join(pieces).encode("latin-1").decode("unicode_escape").encode("latin-1")
-                entries.append(raw.decode("cp1251"))
+                entries.append("".join(pieces))
         self.assertEqual(entries[1:], [books.RUSSIAN_ABBREVIATIONS[c] for c in books.PROGRAM_ORDER])
 
 

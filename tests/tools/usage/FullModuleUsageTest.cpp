@@ -10,10 +10,10 @@
 #include <string>
 #include <tuple>
 
-#include "app/Cp1251.h"
-#include "data/DllUnit.h"
-#include "data/StrList.h"
-#include "data/TextModule.h"
+#include "text/CodePage1251.h"
+#include "data/ModuleLoader.h"
+#include "data/StringList.h"
+#include "data/InterlinearModule.h"
 
 namespace tavrolex {
 namespace {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "GlossRussian.h"
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 #include "data/Books.h"
 
 namespace tavrolex {
