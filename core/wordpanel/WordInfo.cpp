@@ -141,6 +141,16 @@ std::string StyledArticle(std::string_view Entry, TColor GreekColor) {
     return ReplaceGreekTags(ExpandAbbreviations(StyleLinks(Entry)), false, GreekColor);
 }
 
+// A homonym mark after a lemma ("δοῦλος (II)") is a Roman numeral: drawn in the panel's own face it
+// reads as a number, in the Greek face its I's would be iotas.
+std::string LemmaMarkup(const std::string& Lemma, const std::string& GreekOpen) {
+    const size_t open = Lemma.rfind(" (");
+    if (open != std::string::npos && Lemma.size() > open + 3 && Lemma.back() == ')' &&
+        Lemma.find_first_not_of("IVX", open + 2) == Lemma.size() - 1)
+        return GreekOpen + Lemma.substr(0, open) + "</font>" + Lemma.substr(open);
+    return GreekOpen + Lemma + "</font>";
+}
+
 }  // namespace
 
 std::string ReplaceAll(std::string_view Text, std::string_view From, std::string_view To) {
@@ -217,11 +227,11 @@ std::string GetWordInfo(const TWordSources& Sources, PTextUnit Ref, bool Brief) 
 
     std::string text = greekOpen + StripPunctuation(Sources.Module->GetWordText(Ref, true)) + "</font>";
     if (Brief) {
-        text += "   [" + greekOpen + lemma + "</font>]<br><br>" + entry;
+        text += "   [" + LemmaMarkup(lemma, greekOpen) + "]<br><br>" + entry;
         return text;
     }
     static const std::string rootForm = Cp(", корневая форма ");
-    text += rootForm + greekOpen + lemma + "</font><br>" + mnemOpen + code + ": " +
+    text += rootForm + LemmaMarkup(lemma, greekOpen) + "<br>" + mnemOpen + code + ": " +
             DecodeMorphology(code, ", ") + StrongHeading() + mnemOpen + std::to_string(strong) + "</font><br>" + entry;
     text = StyleLinks(text);
     const std::string_view article = dictionary.Get(Ref->Lemma);

@@ -109,7 +109,10 @@ TEST(AbbreviationTest, HintsOfLinks) {
 class WordInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        module.Verse(1, 1, 1, {{"lo/gos,", "slovo", 3056, "N-NSM", "lo/gos"}, {"kai\\", "i", 2532, "CONJ", "kai/"}});
+        module.Verse(1, 1, 1,
+                     {{"lo/gos,", "slovo", 3056, "N-NSM", "lo/gos"},
+                      {"kai\\", "i", 2532, "CONJ", "kai/"},
+                      {"dou=los", "rab", 1401, "N-NSM", "dou=los (II)"}});
         module.Open();
         sources.Module = &module.Main;
         sources.Strongs = &strongs.list;
@@ -150,6 +153,15 @@ TEST_F(WordInfoTest, BriefDescription) {
     EXPECT_EQ(Utf(GetWordInfo(sources, word, true)),
               greek + "lo/gos</font>   [" + greek + "lo/gos</font>]<br><br>" + greek +
                   "lo/gos</font> word, see <a href=\"$3004\">3004</a>");
+}
+
+TEST_F(WordInfoTest, HomonymMarkStaysOutOfTheGreekFace) {
+    // Its I's drawn in the Greek face would read as iotas.
+    const std::string greek = "<font face=\"Nelko\" size=\"5\" color=\"#0000FF\">";
+    PTextUnit word = module.Word(1, 1, 1, 2);
+    EXPECT_NE(Utf(GetWordInfo(sources, word, false)).find(", корневая форма " + greek + "dou=los</font> (II)<br>"),
+              std::string::npos);
+    EXPECT_NE(Utf(GetWordInfo(sources, word, true)).find("[" + greek + "dou=los</font> (II)]"), std::string::npos);
 }
 
 TEST_F(WordInfoTest, MissingPartsAreLeftOut) {
