@@ -34,19 +34,26 @@ std::string_view SkipToDigit(std::string_view s) {
 
 }  // namespace
 
-void TLinkParser::LoadFromFile(const std::string& FileName) {
+void TLinkParser::LoadFromFile(const std::string& FileName) { LoadFromFiles({FileName}); }
+
+void TLinkParser::LoadFromFiles(const std::vector<std::string>& FileNames) {
     Loaded = false;
     for (std::string& list : AbbrLists) list.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(FileName, ec)) return;
-    TIniFile ini(FileName);
-    ini.SelectSection("Abbreviations");
-    for (int book = 1; book <= kBookCount; ++book) {
-        std::string list(1, ';');
-        list += LowerCp1251(ini.ReadString(std::to_string(book), ""));
-        AbbrLists[book] = std::move(list);
+    for (const std::string& name : FileNames) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(name, ec)) continue;
+        TIniFile ini(name);
+        ini.SelectSection("Abbreviations");
+        for (int book = 1; book <= kBookCount; ++book) {
+            const std::string key = std::to_string(book);
+            // The first file gives every book its list; later ones only the books they name.
+            if (Loaded && !ini.KeyExists(key)) continue;
+            std::string list(1, ';');
+            list += LowerCp1251(ini.ReadString(key, ""));
+            AbbrLists[book] = std::move(list);
+        }
+        Loaded = true;
     }
-    Loaded = true;
 }
 
 int TLinkParser::Parse(std::string_view Text, int& Chapter, int& Verse) const {
