@@ -105,6 +105,8 @@ TEST(LinkParser, UserFileWinsForTheBooksItLists) {
     std::ofstream(user, std::ios::binary)
         << Utf8ToCp1251("; свои сокращения\r\n[Abbreviations]\r\n1 = Мтф;Матфеево\r\n27 = \r\n"
                         "[Other]\r\n2 = Мрк\r\n");
+    const std::string utf8 = (dir / "utf8.ini").string();
+    std::ofstream(utf8, std::ios::binary) << "[Abbreviations]\n26 = Евр;Ёвр\n2 = Сё\n";
     struct Case {
         std::vector<std::string> files;
         bool loaded;
@@ -117,6 +119,8 @@ TEST(LinkParser, UserFileWinsForTheBooksItLists) {
           {"Мф 5:3", 0, 0, 0}, {"Откр 1:1", 0, 0, 0}, {"Мрк 1:1", 0, 0, 0}}},
         {{kShippedBooks, missing}, true, {{"Мф 5:3", 1, 5, 3}, {"Откр 1:1", 27, 1, 1}, {"Мтф 5:3", 0, 0, 0}}},
         {{missing, user}, true, {{"Мтф 5:3", 1, 5, 3}, {"Мк 1:1", 0, 0, 0}}},
+        // Written by an editor of today: UTF-8 rather than code page 1251.
+        {{kShippedBooks, utf8}, true, {{"Ёвр 11:1", 26, 11, 1}, {"Евр 11:1", 26, 11, 1}, {"Сё 1:1", 2, 1, 1}}},
         {{missing}, false, {{"Мф 5:3", 0, 0, 0}}},
         {{}, false, {{"Мф 5:3", 0, 0, 0}}},
     };
