@@ -72,7 +72,7 @@ if(TAVROLEX_SCREENSHOT_URL)
   string(JOIN "\n" TAVROLEX_METAINFO_SCREENSHOTS
     "  <screenshots>"
     "    <screenshot type=\"default\">"
-    "      <caption>A chapter of John in the interlinear view, beside the Russian Synodal text</caption>"
+    "      <caption>John 1 interlinear, beside the Synodal text</caption>"
     "      <image type=\"source\" width=\"1280\" height=\"900\">${TAVROLEX_SCREENSHOT_URL}</image>"
     "    </screenshot>"
     "  </screenshots>")
