@@ -74,6 +74,20 @@ TEST_F(GlossTableFilesTest, ReplacesOnlyTheGlossColumn) {
     EXPECT_NE(ReadFile(out_ / "greek.tsv").find("rejoices\\t(sic)"), std::string::npos);
 }
 
+TEST_F(GlossTableFilesTest, SourcesFileHasOneLinePerWordLine) {
+    std::string error;
+    ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), {}, &error)) << error;
+    EXPECT_EQ(ReadFile(out_ / "gloss-sources.tsv"),
+              "# SOURCE FROM_VERSE\n"
+              "article\t0\n"
+              "aligned\t1\n"
+              "aligned\t1\n"
+              "aligned\t1\n"
+              "aligned\t1\n"
+              "lemma-default\t0\n"
+              "english\t0\n");
+}
+
 TEST_F(GlossTableFilesTest, ReportCountsSourcesAndShowsTheSample) {
     std::string error;
     GlossRunOptions options;
@@ -98,6 +112,7 @@ TEST_F(GlossTableFilesTest, SameInputSameBytes) {
     ASSERT_TRUE(GlossTableFiles(in_.Path(), again.Path(), {}, &error)) << error;
     EXPECT_EQ(ReadFile(out_ / "greek.tsv"), ReadFile(again / "greek.tsv"));
     EXPECT_EQ(ReadFile(out_ / "gloss-report.txt"), ReadFile(again / "gloss-report.txt"));
+    EXPECT_EQ(ReadFile(out_ / "gloss-sources.tsv"), ReadFile(again / "gloss-sources.tsv"));
 }
 
 TEST_F(GlossTableFilesTest, MalformedLinesPassThrough) {
@@ -115,6 +130,8 @@ TEST_F(GlossTableFilesTest, MalformedLinesPassThrough) {
     EXPECT_EQ(after[9], (std::vector<std::string>{"MAT"}));
     EXPECT_EQ(after[10].size(), 8u);
     EXPECT_EQ(after[10][3], "λόγος");
+    // Both short word lines still have a FORM, so each has its line in the sources file.
+    EXPECT_EQ(Rows(ReadFile(out_ / "gloss-sources.tsv")).size(), 1u + 9u);
 }
 
 TEST_F(GlossTableFilesTest, MissingInputIsAnError) {

@@ -126,6 +126,16 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
         *error = "cannot write " + greekOut;
         return false;
     }
+    const std::string sourcesOut = outDir + "/" + kGlossSourcesName;
+    std::ofstream sources(sourcesOut, std::ios::binary);
+    sources << "# SOURCE FROM_VERSE\n";
+    for (const auto& word : report) {
+        sources << GlossSourceKey(word.result->source) << '\t' << (GlossFromVerse(word.result->source) ? 1 : 0) << '\n';
+    }
+    if (!sources.flush()) {
+        *error = "cannot write " + sourcesOut;
+        return false;
+    }
     const std::string reportOut = outDir + "/" + kGlossReportName;
     std::ofstream reportFile(reportOut, std::ios::binary);
     WriteGlossReport(reportFile, report, options.sampleSize, options.seed);
@@ -170,7 +180,7 @@ int RunGlosser(int argc, char** argv) {
         std::cerr << "tavrolex-glosser: " << error << '\n';
         return 1;
     }
-    std::cout << "tavrolex-glosser: wrote " << out << "/" << kGreekTableName << " and " << out << "/"
+    std::cout << "tavrolex-glosser: wrote " << out << "/" << kGreekTableName << ", " << kGlossSourcesName << " and "
               << kGlossReportName << '\n';
     return 0;
 }

@@ -7,6 +7,7 @@
 namespace tavrolex {
 
 constexpr const char* kGlossReportName = "gloss-report.txt";
+constexpr const char* kGlossSourcesName = "gloss-sources.tsv";
 
 struct GlossRunOptions {
     GlossOptions gloss;
@@ -15,7 +16,8 @@ struct GlossRunOptions {
 };
 
 // Reads greek.tsv and synodal.tsv from tablesDir and writes to outDir (made when missing) a
-// greek.tsv whose GLOSS column is Russian (every other byte of the table as it was), and
+// greek.tsv whose GLOSS column is Russian (every other byte of the table as it was),
+// gloss-sources.tsv (where each word line's gloss came from, in the same order) and
 // gloss-report.txt.
 bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, const GlossRunOptions& options,
                      std::string* error);

@@ -29,6 +29,22 @@ const char* GlossSourceName(GlossSource source) {
     return "?";
 }
 
+const char* GlossSourceKey(GlossSource source) {
+    switch (source) {
+        case GlossSource::Article: return "article";
+        case GlossSource::Aligned: return "aligned";
+        case GlossSource::FunctionWord: return "function-word";
+        case GlossSource::LemmaInVerse: return "lemma-in-verse";
+        case GlossSource::LemmaDefault: return "lemma-default";
+        case GlossSource::English: return "english";
+    }
+    return "?";
+}
+
+bool GlossFromVerse(GlossSource source) {
+    return source == GlossSource::Aligned || source == GlossSource::LemmaInVerse;
+}
+
 std::vector<size_t> SampleIndices(size_t total, size_t count, uint64_t seed) {
     count = std::min(count, total);
     // mt19937_64's output is fixed by the standard; the distributions are not, so no distribution.

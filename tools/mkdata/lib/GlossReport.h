@@ -19,6 +19,12 @@ struct GlossedWord {
 
 const char* GlossSourceName(GlossSource source);
 
+// The source's short name in gloss-sources.tsv ("lemma-in-verse").
+const char* GlossSourceKey(GlossSource source);
+
+// Whether a gloss of this source was taken from the word's own Synodal verse.
+bool GlossFromVerse(GlossSource source);
+
 // `count` distinct indices below `total`, in increasing order; the same seed gives the same pick.
 std::vector<size_t> SampleIndices(size_t total, size_t count, uint64_t seed);
 
