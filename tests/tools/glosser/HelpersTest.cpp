@@ -49,7 +49,9 @@ TEST_P(GerundTest, FromThePastOrThePresent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GerundTest,
     testing::Values(GerundCase{"услышала", true, "услышав"}, GerundCase{"наклонился", true, "наклонившись"},
-                    GerundCase{"взял", true, "взяв"}, GerundCase{"говорит", false, "говоря"},
+                    GerundCase{"взял", true, "взяв"}, GerundCase{"исторгли", true, "исторгши"},
+                    GerundCase{"увидят", true, "увидя"}, GerundCase{"скажут", true, ""},
+                    GerundCase{"говорит", false, "говоря"},
                     GerundCase{"знает", false, "зная"}, GerundCase{"пишет", false, "пиша"},
                     GerundCase{"надеется", false, "надеясь"}, GerundCase{"размышлял", false, "размышляя"},
                     GerundCase{"служил", false, "служа"},

@@ -160,6 +160,12 @@ private:
         if (t.nameToken[p]) return false;
         const std::string& lower = t.russian[p].lower;
         if (const FunctionWord* entry = Entry(word)) return IsAcceptedRendering(*entry, lower);
+        // A capitalised word that is no pronoun of reverence is a name or a title (Утешитель): a
+        // rare word that is no noun, which nothing but its place ties to it, never takes one
+        // (ἀδάπανον is not "Христе").
+        if (t.rare[w] && word.morph.compare(0, 2, "N-") != 0 && t.capital[p] && !(GuessRussianClasses(lower) & kRuPronoun)) {
+            return false;
+        }
         if (IsContentWord(word.morph) && (IsRussianFunctionWord(lower) || (t.classes[p] & kRuFunction) ||
                                           IsPersonalPronoun(lower) || (t.rare[w] && IsClosedClassRussian(lower)))) {
             return false;
@@ -283,7 +289,7 @@ private:
                                              (RenderedElsewhere(v, word.lemma, t.russian[p].lower) ? kElsewhereBonus : 0)) *
                                             (link ? 1.5 : 1);
                     rare.push_back({fit * evidence, accepted ? 0.0 : -1.0, static_cast<int>(w), static_cast<int>(p), strength});
-                } else if (accepted) {
+                } else if (accepted && !(forward < options_.minLink && !entry && LeftForRareWord(v, p))) {
                     common.push_back({both * (link ? 2 : 1), Distance(w, n, p, m), static_cast<int>(w),
                                       static_cast<int>(p), strength});
                 }
@@ -354,6 +360,19 @@ private:
         return false;
     }
     static constexpr double kElsewhereBonus = 2;
+
+    // A Russian word seen in few verses "explains" nearly any Greek word of its verse by the
+    // Russian-to-Greek table; a common word may then take it only on its own table's word, else
+    // it is left to a rare word of the verse that may take it (ἀσθενεῖ does not take
+    // "воспламенялся" from πυροῦμαι).
+    bool LeftForRareWord(size_t v, size_t p) const {
+        const auto& t = tokens_[v];
+        if (cooccurrence_->TargetVerses(corpus_[v].target[p]) >= static_cast<int>(options_.rareLemma)) return false;
+        for (size_t x = 0; x < t.rare.size(); ++x) {
+            if (t.rare[x] && !t.nameWord[x] && corpus_[v].Allows(t.modelOfWord[x], p)) return true;
+        }
+        return false;
+    }
 
     static constexpr double kNearPlace = 2;  // tokens from where a rare word should stand
 
@@ -805,23 +824,24 @@ private:
             *result = {Rendering(v, {found}, false, nullptr), GlossSource::LemmaInVerse};
             return;
         }
+        // Then the gerund of that very verb, which keeps the sense the verse gives it; the tense
+        // says the aspect: an aorist or perfect participle is done (услышав), a present one goes
+        // on (говоря). Else the lemma's usual participle or gerund.
         const auto& words = verses_[v].words;
-        const std::string* usual = UsualRendering(words, w);
-        if (usual && HasParticipleOrGerund(*usual)) {
-            *result = {*usual, GlossSource::LemmaDefault};
-            return;
-        }
-        // The tense says the aspect: an aorist or perfect participle is done (услышав), a present
-        // one goes on (говоря).
         std::string_view code = std::string_view(words[w].morph).substr(2);
         if (!code.empty() && code[0] >= '0' && code[0] <= '9') code.remove_prefix(1);
         const bool perfective = !code.empty() && code[0] != 'P' && code[0] != 'I';
         for (const auto& word : Words(result->gloss)) {
             if (!(GuessRussianClasses(word) & kRuVerb)) continue;
             const std::string gerund = GerundOf(word, perfective);
-            if (!gerund.empty()) *result = {gerund, GlossSource::GerundForm};
-            return;
+            if (!gerund.empty()) {
+                *result = {gerund, GlossSource::GerundForm};
+                return;
+            }
+            break;
         }
+        const std::string* usual = UsualRendering(words, w);
+        if (usual && HasParticipleOrGerund(*usual)) *result = {*usual, GlossSource::LemmaDefault};
     }
 
     const std::vector<GlossVerseInput>& verses_;

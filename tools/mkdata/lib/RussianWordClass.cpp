@@ -119,7 +119,7 @@ constexpr Entry kEndings[] = {
     {"ев", N | G},
     {"еев аев оев уев иев", N},
     // Gerunds.
-    {"ав яв ив ыв нув вши дши учи ючи", G},
+    {"ав яв ив ыв нув вши дши учи ючи уя юя", G},
     // Past tense.
     {"ал ял ел ил ыл ул", V},
     {"ол", N},
@@ -211,7 +211,7 @@ public:
     bool Closed(std::string_view word) const {
         auto found = words_.find(std::string(word));
         if (found == words_.end()) return false;
-        return (found->second & (F | PR | ADV)) && !(found->second & ~(F | PR | ADV | A));
+        return (found->second & (F | PR | ADV)) != 0;
     }
 
     unsigned Guess(std::string_view word) const {
@@ -326,9 +326,26 @@ std::string GerundOf(std::string_view word, bool perfective) {
     const bool vowelStem =
         !stem.empty() && std::find(std::begin(kVowels), std::end(kVowels), LastLetter(stem)) != std::end(kVowels) &&
         !EndsWith(stem, "ше");  // пришел, ушел
+    if (perfective && stem.empty()) {
+        // The future of verbs in -дти, -сти, -деть: придут "придя", увидят "увидя", принесут "принеся".
+        for (std::string_view ending : {"ут", "ют", "ят", "ет", "ит"}) {
+            if (!EndsWith(base, ending) || reflexive) continue;
+            const std::string_view present = base.substr(0, base.size() - ending.size());
+            const std::string_view last = LastLetter(present);
+            if (Letters(present) >= 3 && (last == "д" || last == "т" || last == "с" || last == "з")) {
+                return std::string(present) + "я";
+            }
+        }
+        return {};
+    }
     if (perfective) {
-        if (!vowelStem || Letters(stem) < 3) return {};
-        return std::string(stem) + (reflexive ? "вшись" : "в");
+        if (Letters(stem) < 3) return {};
+        if (vowelStem) return std::string(stem) + (reflexive ? "вшись" : "в");
+        // A stem in a consonant (исторгли, принесли, умерли): -ши; not the -шли of пришли.
+        const bool vowel = std::find(std::begin(kVowels), std::end(kVowels), LastLetter(stem)) != std::end(kVowels) ||
+                           LastLetter(stem) == "о";
+        if (vowel || LastLetter(stem) == "ш" || reflexive) return {};
+        return std::string(stem) + "ши";
     }
     if (vowelStem && Letters(stem) >= 4) {
         const std::string_view last = LastLetter(stem);
