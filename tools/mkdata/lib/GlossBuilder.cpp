@@ -160,10 +160,11 @@ private:
         if (t.nameToken[p]) return false;
         const std::string& lower = t.russian[p].lower;
         if (const FunctionWord* entry = Entry(word)) return IsAcceptedRendering(*entry, lower);
-        // A capitalised word that is no pronoun of reverence is a name or a title (Утешитель): a
-        // rare word that is no noun, which nothing but its place ties to it, never takes one
-        // (ἀδάπανον is not "Христе").
-        if (t.rare[w] && word.morph.compare(0, 2, "N-") != 0 && t.capital[p] && !(GuessRussianClasses(lower) & kRuPronoun)) {
+        // A capitalised word is mostly a name or a title (Утешитель): a rare word that is no noun,
+        // which nothing but its place ties to it, takes one only when the word's own ending fits
+        // it (Отец Небесный: οὐράνιος "Небесный"; ἀδάπανον is not "Христе").
+        if (t.rare[w] && word.morph.compare(0, 2, "N-") != 0 && t.capital[p] &&
+            !(GuessRussianClasses(lower) & (kRuPronoun | PreferredRussianClassesFor(word.morph, false)))) {
             return false;
         }
         if (IsContentWord(word.morph) && (IsRussianFunctionWord(lower) || (t.classes[p] & kRuFunction) ||
