@@ -101,11 +101,13 @@ TEST(GlossPatterns, NegationIsNeitherLostNorReversed) {
     text.Teach("βλέπω:V-PPP-APN | видимое", 4);
     const size_t lest = text.Add("ἔρχομαι:V-2AAI-3S μή:PRT-N λέγω:V-2AAS-3S | пришел чтобы не сказал");
     const size_t longer = text.Add("μηκέτι:ADV-N ἔρχομαι:V-2AAS-3S | больше не пришел");
+    const size_t apart = text.Add("οὐκέτι:ADV-N ὁ:T-ASM ἄνθρωπος:N-ASM ἔρχομαι:V-2AAI-3S | человека более не пришел");
     const size_t ready = text.Add("ὁ:T-NSM θεός:N-NSM οὐ:PRT-N ἀργέω:V-PAI-3S | Бог готов");
     const size_t seen = text.Add("ὁ:T-APN βλέπω:V-PPP-APN ἀλλά:CONJ ὁ:T-APN μή:PRT-N βλέπω:V-PPP-APN | не видимое но невидимое");
     const auto results = text.Gloss();
     EXPECT_EQ(results[lest][1].gloss, "чтобы не");
     EXPECT_EQ(results[longer][0].gloss, "больше не");
+    EXPECT_EQ(results[apart][0].gloss, "более не");
     EXPECT_EQ(results[ready][2].gloss, "не");
     EXPECT_NE(results[ready][3].gloss, "готов");  // "не готов" would say the opposite
     EXPECT_EQ(results[seen][1].gloss, "видимое");

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"боящиеся", kRuParticiple, kRuVerb}, ClassCase{"сказав", kRuGerund, kRuNoun},
         ClassCase{"взглянув", kRuGerund, kRuNoun}, ClassCase{"пришедши", kRuGerund, kRuNoun},
         ClassCase{"надеясь", kRuGerund, kRuNoun}, ClassCase{"будучи", kRuGerund, kRuNoun},
-        ClassCase{"проповедуя", kRuGerund, kRuNoun},
+        ClassCase{"проповедуя", kRuGerund, kRuNoun}, ClassCase{"прося", kRuGerund, kRuVerb},
         ClassCase{"глав", kRuNoun, kRuGerund}, ClassCase{"провозглашено", kRuShort, kRuNoun | kRuAdverb},
         // Nouns by their suffixes.
         ClassCase{"спасения", kRuNoun, kFinite}, ClassCase{"царством", kRuNoun, kFinite},

@@ -463,12 +463,44 @@ private:
         const auto& t = tokens_[v];
         std::vector<std::string> shown;
         for (int p : positions) shown.push_back(t.russian[p].lower);
-        if (GlossHasNegation(Join(shown))) return;
+        if (GlossHasNegation(Join(shown))) {
+            CompleteNegativeAdverb(v, w, owner);
+            return;
+        }
         const int m = static_cast<int>(t.russian.size());
         for (int p = positions.back() + 1; p < m && p <= positions.back() + 4 && !t.russian[p].afterPunctuation; ++p) {
             if ((*owner)[p] < 0 && IsRussianNegation(t.russian[p].lower)) {
                 Take(v, w, {p}, 0, owner);
                 return;
+            }
+        }
+        Release(v, w, owner);
+    }
+
+    // A negative adverb whose rendering is a phrase (μηκέτι "больше не", οὔπω "еще не") aligned to
+    // its "не" alone takes the other half from near it (никого более ... не видели); when the
+    // verse has none, it gets its usual rendering.
+    void CompleteNegativeAdverb(size_t v, size_t w, std::vector<int>* owner) {
+        const FunctionWord* entry = Entry(verses_[v].words[w]);
+        auto& positions = choices_[v][w].positions;
+        if (!entry || entry->usual.find(' ') == std::string_view::npos || positions.size() != 1 ||
+            verses_[v].words[w].morph.compare(0, 3, "ADV") != 0) {
+            return;
+        }
+        const auto& russian = tokens_[v].russian;
+        const int at = positions.front(), m = static_cast<int>(russian.size());
+        for (int distance = 1; distance <= 4; ++distance) {
+            for (int p : {at - distance, at + distance}) {
+                if (p < 0 || p >= m || (*owner)[p] >= 0 || IsRussianNegation(russian[p].lower) ||
+                    !IsAcceptedRendering(*entry, russian[p].lower)) {
+                    continue;
+                }
+                bool punctuation = false;
+                for (int q = std::min(p, at) + 1; q <= std::max(p, at); ++q) punctuation = punctuation || russian[q].afterPunctuation;
+                if (!punctuation) {
+                    Take(v, w, {p}, 0, owner);
+                    return;
+                }
             }
         }
         Release(v, w, owner);

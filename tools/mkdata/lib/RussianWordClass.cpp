@@ -86,7 +86,7 @@ constexpr Entry kEndings[] = {
     {"ся сь", V},
     {"лся лась лось лись", V},
     {"ться тись чься", INF},
-    {"вшись ясь аясь", G},
+    {"вшись ясь аясь ося", G},  // прося, нося: gerunds that only look reflexive
     // Participles and adjectives.
     {"ый ое ые ым ыми юю", A},
     {"ий ие", A | N},
