@@ -5,7 +5,7 @@ file(READ "${IN}" hex HEX)
 string(REGEX REPLACE "(................................................................)" "\\1\n" lines "${hex}")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" escaped "${lines}")
 string(REPLACE "\n" "\"\n    \"" escaped "${escaped}")
-file(WRITE "${OUT}.tmp"
+file(WRITE "${OUT}"
 "// Generated from data/nelko-encoding.tsv by cmake/EmbedNelkoTable.cmake; do not edit.
 #include <cstddef>
 
@@ -20,5 +20,3 @@ const size_t kNelkoTableSize = sizeof(kNelkoTableText) - 1;
 
 }  // namespace tavrolex
 ")
-file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
-file(REMOVE "${OUT}.tmp")
