@@ -80,9 +80,9 @@ std::string FontOfText(const std::string& xml, const std::string& text) {
     if (element == std::string::npos) return {};
     const size_t idStart = xml.find("font=\"", element) + 6;
     const std::string id = xml.substr(idStart, xml.find('"', idStart) - idStart);
-    const size_t spec = xml.find("<fontspec id=\"" + id + "\"");
-    if (spec == std::string::npos) return {};
-    const size_t familyStart = xml.find("family=\"", spec) + 8;
+    const size_t fontspec = xml.find("<fontspec id=\"" + id + "\"");
+    if (fontspec == std::string::npos) return {};
+    const size_t familyStart = xml.find("family=\"", fontspec) + 8;
     return xml.substr(familyStart, xml.find('"', familyStart) - familyStart);
 }
 
