@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "GreekUnicode.h"
+#include "text/GreekUnicode.h"
 #include "text/CodePage1251.h"
 
 namespace tavrolex {
