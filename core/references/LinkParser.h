@@ -18,7 +18,8 @@ public:
     // Without the file every list stays empty and Loaded false.
     void LoadFromFile(const std::string& FileName);
     // The book (1..27), or 0 when no book is recognised; Chapter and Verse are 0 when absent.
-    // A typed book matches any leading part of a listed abbreviation; lower books win.
+    // A typed book is a book's full name (BookNames) or any leading part of a listed
+    // abbreviation; lower books win. In a book of one chapter a single number is the verse.
     int Parse(std::string_view Text, int& Chapter, int& Verse) const;
 };
 
