@@ -13,7 +13,7 @@ namespace tavrolex {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tavrolex-mkdata build --tables DIR --out FILE [--nelko TABLE]\n"
+    "usage: tavrolex-mkdata build --tables DIR --out FILE [--nelko TABLE] [--caption TEXT]\n"
     "       tavrolex-mkdata inspect FILE\n";
 
 int Usage(const std::string& problem) {
@@ -23,7 +23,7 @@ int Usage(const std::string& problem) {
 }
 
 int Build(int argc, char** argv) {
-    std::string tables, out, nelko = DefaultNelkoTablePath();
+    std::string tables, out, nelko = DefaultNelkoTablePath(), caption;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage("missing value of " + option);
@@ -31,11 +31,12 @@ int Build(int argc, char** argv) {
         if (option == "--tables") tables = value;
         else if (option == "--out") out = value;
         else if (option == "--nelko") nelko = value;
+        else if (option == "--caption") caption = value;
         else return Usage("unknown option " + option);
     }
     if (tables.empty() || out.empty()) return Usage("build needs --tables and --out");
     BuildReport report;
-    const bool built = BuildModuleFile(tables, nelko, out, &report);
+    const bool built = BuildModuleFile(tables, nelko, out, &report, caption);
     report.Print(built ? std::cout : std::cerr);
     if (!built) {
         std::cerr << "tavrolex-mkdata: " << report.ErrorCount() << " errors; nothing written\n";
