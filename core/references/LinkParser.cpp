@@ -1,8 +1,6 @@
 #include "references/LinkParser.h"
 
 #include <climits>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "settings/IniFile.h"
@@ -37,9 +35,8 @@ std::string_view SkipToDigit(std::string_view s) {
 void TLinkParser::LoadFromFile(const std::string& FileName) {
     Loaded = false;
     for (std::string& list : AbbrLists) list.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(FileName, ec)) return;
-    TIniFile ini(FileName);
+    TIniFile ini;
+    if (ini.LoadFromFile(FileName) != TFileStatus::Read) return;
     ini.SelectSection("Abbreviations");
     for (int book = 1; book <= kBookCount; ++book) {
         std::string list(1, ';');

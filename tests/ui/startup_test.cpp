@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "startup/FontInstaller.h"
 #include "startup/StartupChecks.h"
 
@@ -55,6 +58,19 @@ private slots:
         QVERIFY(!QFile::exists(UserFontsFolder() + "/Nelko.ttf"));
     }
 
+    // Copying a FIFO would wait for a writer for ever; it is no font file.
+    void fontAcceptedButFileIsAFifo() {
+        QVERIFY(mkfifo(QFile::encodeName(work.filePath("Nelko.ttf")).constData(), 0600) == 0);
+        ScriptedPrompt p;
+        p.answer = true;
+        alarm(20);  // a blocked open ends the test rather than hanging it
+        const bool present = CheckGreekFont(p);
+        alarm(0);
+        QVERIFY(!present);
+        QCOMPARE(p.told, QStringList{kMissingFont});
+        QVERIFY(QFile::remove(work.filePath("Nelko.ttf")));
+    }
+
     void fontAcceptedAndInstalled() {
         QVERIFY(QFile::copy(TAVROLEX_SOURCE_DIR "/data/Nelko.ttf", work.filePath("Nelko.ttf")));
         ScriptedPrompt p;
@@ -74,17 +90,23 @@ private slots:
         QTest::newRow("absent") << QByteArray();
         QTest::newRow("empty file") << QByteArray("");
         QTest::newRow("text file") << QByteArray("this is not a library\n");
+        QTest::newRow("FIFO") << QByteArray();
     }
     void moduleMissingOrCorrupt() {
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
-        if (QTest::currentDataTag() != QByteArray("absent")) {
+        if (QTest::currentDataTag() == QByteArray("FIFO")) {
+            QVERIFY(mkfifo(QFile::encodeName(dir.filePath("Mirtosa.dll")).constData(), 0600) == 0);
+        } else if (QTest::currentDataTag() != QByteArray("absent")) {
             QFile f(dir.filePath("Mirtosa.dll"));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
         ScriptedPrompt p;
-        QVERIFY(!LoadDataModule(p, {dir.path()}));
+        alarm(20);  // a blocked open ends the test rather than hanging it
+        const bool loaded = LoadDataModule(p, {dir.path()});
+        alarm(0);
+        QVERIFY(!loaded);
         QCOMPARE(p.told, QStringList{kLoadError});
         QVERIFY(!DllLoader);
     }

@@ -27,7 +27,8 @@ QString UserFontsFolder() {
 
 void InstallFont(const QString& fileName) {
     const QString folder = UserFontsFolder();
-    if (folder.isEmpty() || !QFile::exists(fileName)) return;
+    // A stat, not an open: copying a FIFO or a device under the font's name would block for ever.
+    if (folder.isEmpty() || !QFileInfo(fileName).isFile()) return;
     QDir().mkpath(folder);
     const QString target = QDir(folder).filePath(QFileInfo(fileName).fileName());
     // The copy's outcome is not checked on its own: registration below fails without it.
