@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "export/RTF.h"
+#include "markup/MarkupText.h"
 #include "markup/MarkupParser.h"
 #include "text/ParseInteger.h"
 
@@ -52,9 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(text.empty() && textLen == 0 && lastRun == -1 && styles.size() == 1);
     }
     CheckResult(text, textLen, styles, def, lastRun, markup.size());
+    // Any range of any text, the Greek runs decoded.
+    if (textLen > 0) StyledTextToUnicode(text, styles, data[0] % textLen, static_cast<int>(size));
     ReleaseFonts(def);
 
     std::string plain;
     MarkupToText(markup, plain);
+    MarkupToUnicodeText(markup);
     return 0;
 }

@@ -2,7 +2,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "common/Icons.h"
 #include "mainwindow/MainWindow.h"
+#include "startup/ProgramFiles.h"
 #include "startup/StartupChecks.h"
 #include "startup/StartupDialogs.h"
 
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tavrolex Explorer"));
     QApplication::setApplicationVersion(QStringLiteral(TAVROLEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrolex.explorer"));
+    QApplication::setWindowIcon(tavrolex::ProgramIcon());
     // The program speaks Russian; Qt's own buttons and dialogs should too.
     QTranslator qtRussian;
     if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

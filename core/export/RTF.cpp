@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "text/CodePage1251.h"
+#include "text/NelkoUnicode.h"
+
 namespace tavrolex {
 namespace {
 
@@ -55,6 +58,38 @@ std::string RtfText(std::string_view text) {
     return out;
 }
 
+// The Nelko face answers to each byte's code page 1251 and Latin-1 code points with that byte's
+// glyph. A character whose code point names another byte there (’ is 0x92 in code page 1251, · is
+// 0xB7) would show that byte's letter, so it is written in the document's other font.
+bool NelkoShowsAnotherByte(char32_t cp, uint8_t byte) {
+    const int windows = UnicodeToCp1251(cp);
+    return (windows >= 0 && windows != byte) || (cp < 0x100 && cp != byte);
+}
+
+// Nelko bytes for RTF readers: every Greek character as \uN for readers that know Unicode, with its
+// bytes after it for those that do not (\uc1 is in force; a mark and capital read as one character
+// skip two). Bytes that read as themselves stay as they are.
+std::string RtfGreekText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() * 8);
+    for (const NelkoChar& c : NelkoTable().Decode(text)) {
+        const std::string_view bytes = text.substr(c.Pos, c.Len);
+        const auto first = static_cast<uint8_t>(bytes[0]);
+        if (c.Len == 1 && c.Cp == first) {
+            out += RtfText(bytes);
+            continue;
+        }
+        const int value = c.Cp <= 0x7FFF ? static_cast<int>(c.Cp) : static_cast<int>(c.Cp) - 0x10000;
+        std::string character = "\\u" + std::to_string(value) + " " + RtfText(bytes);
+        if (c.Len > 1)
+            character = "{\\uc" + std::to_string(c.Len) + character + "}";
+        else if (NelkoShowsAnotherByte(c.Cp, first))
+            character = "{\\f1" + character + "}";
+        out += character;
+    }
+    return out;
+}
+
 std::string_view TrimControls(std::string_view s) {
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
@@ -64,14 +99,16 @@ std::string_view TrimControls(std::string_view s) {
 
 std::string TextBody(TCopyForm form, const std::vector<TCopyUnit>& units, bool linesBreak,
                      const std::string& colour) {
+    const bool greek = form == TCopyForm::GreekText;
+    const auto rtf = [greek](std::string_view text) { return greek ? RtfGreekText(text) : RtfText(text); };
     std::string body;
     for (const TCopyUnit& unit : units) {
         if (unit.VerseHeader) {
-            std::string piece = "\\cf1 " + RtfText(unit.Greek) + colour;
+            std::string piece = "\\cf1 " + rtf(unit.Greek) + colour;
             body += linesBreak ? "\\par " + piece + "\\~" : piece + " ";
         } else {
-            const std::string& text = form == TCopyForm::GreekText ? unit.Greek : unit.Gloss;
-            if (!text.empty()) body += RtfText(text) + " ";
+            const std::string& text = greek ? unit.Greek : unit.Gloss;
+            if (!text.empty()) body += rtf(text) + " ";
         }
     }
     return body;
@@ -136,35 +173,9 @@ std::string BuildCopyDocument(TCopyForm Form, const std::vector<TCopyUnit>& Unit
                            : TextBody(Form, Units, Settings.LinesBreak, colour);
     std::string document = header + "\\pard\\plain\\qj\\f" + (greek ? "0" : "1") + "\\fs" +
                            std::to_string((greek ? Settings.GreekFont.Size : Settings.Font.Size) * 2) +
-                           colour;
+                           (greek ? "\\uc1" : "") + colour;
     document += TrimControls(body);
     return document + "\\par\\~}";
-}
-
-void MarkupToText(std::string_view Markup, std::string& Text) {
-    size_t i = 0;
-    while (i < Markup.size()) {
-        char c = Markup[i];
-        if (c == '\r' || c == '\n') {
-            ++i;
-        } else if (c == '<') {
-            ++i;
-            bool closing = i < Markup.size() && Markup[i] == '/';
-            if (closing) ++i;
-            size_t end = Markup.find('>', i);
-            if (end == std::string_view::npos) return;
-            std::string tag(Markup.substr(i, end - i));
-            for (char& t : tag)
-                if (t >= 'a' && t <= 'z') t = static_cast<char>(t - 'a' + 'A');
-            if (tag == "BR" || (!closing && !tag.empty() && tag[0] == 'P')) Text += "\r\n";
-            i = end + 1;
-        } else {
-            size_t end = Markup.find_first_of("\r\n<", i);
-            if (end == std::string_view::npos) end = Markup.size();
-            Text.append(Markup.substr(i, end - i));
-            i = end;
-        }
-    }
 }
 
 }  // namespace tavrolex

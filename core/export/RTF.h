@@ -65,8 +65,4 @@ struct TCopySettings {
 std::string BuildCopyDocument(TCopyForm Form, const std::vector<TCopyUnit>& Units,
                               const TCopySettings& Settings);
 
-// Appends the plain text of result-page markup: <br> and opening <p...> give
-// CR LF, other tags and source line breaks vanish, the rest is kept.
-void MarkupToText(std::string_view Markup, std::string& Text);
-
 }  // namespace tavrolex

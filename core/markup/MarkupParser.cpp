@@ -65,6 +65,64 @@ TStyle FirstRun(TFontRec* font) {
     return run;
 }
 
+// A zero byte ends the text, as does the end of the string.
+char CharAt(std::string_view text, size_t i) { return i < text.size() ? text[i] : '\0'; }
+
+// The entry must be a prefix of the text at `start`; an ASCII capital in the text matches its
+// lowercase letter in the entry.
+bool NameMatches(std::string_view text, size_t start, const char* entry) {
+    for (size_t i = start; *entry; ++i, ++entry) {
+        char c = CharAt(text, i);
+        if (c == '\0') return false;
+        bool capital = c >= 'A' && c <= 'Z';
+        if (c != *entry && !(capital && c - 'A' + 'a' == *entry)) return false;
+    }
+    return true;
+}
+
+template <size_t N>
+int LookUp(std::string_view text, size_t start, const char* const (&table)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        if (NameMatches(text, start, table[i])) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void SkipSpaces(std::string_view text, size_t& read) {
+    while (CharAt(text, read) == ' ') ++read;
+}
+
+// Reads name=value pairs from `read` up to the tag's '>'. Values may be quoted; a quoted value also
+// ends at '>', an unquoted one also at '"'.
+template <typename TApply>
+void ReadAttributes(std::string_view text, size_t& read, TApply apply) {
+    while (CharAt(text, read) != '>' && CharAt(text, read) != '\0') {
+        SkipSpaces(text, read);
+        size_t nameStart = read;
+        while (CharAt(text, read) != ' ' && CharAt(text, read) != '=' && CharAt(text, read) != '>' &&
+               CharAt(text, read) != '\0')
+            ++read;
+        if (CharAt(text, read) == '\0') return;
+        auto attribute = static_cast<TAttribute>(LookUp(text, nameStart, kAttributeNames));
+        SkipSpaces(text, read);
+        std::string_view value;
+        if (CharAt(text, read) == '=') {
+            ++read;
+            SkipSpaces(text, read);
+            bool quoted = CharAt(text, read) == '"';
+            if (quoted) ++read;
+            size_t start = read;
+            for (char c = CharAt(text, read); c != '\0' && c != '"' && c != '>' && (quoted || c != ' ');
+                 c = CharAt(text, read))
+                ++read;
+            if (CharAt(text, read) != '\0') {
+                value = text.substr(start, read - start);
+                if (CharAt(text, read) == '"') ++read;
+            }
+        }
+        apply(attribute, value);
+    }
+}
+
 class TMarkupScanner {
 public:
     TMarkupScanner(std::string& text, TStyles& styles, TFontRec* defaultFont)
@@ -108,26 +166,11 @@ private:
     using TFontKey = std::tuple<std::string, int, TColor>;
     static TFontKey KeyOf(const TFontRec& f) { return {f.Name, f.Size, f.Color}; }
 
-    // A zero byte ends the text, as does the end of the string.
-    char At(size_t i) const { return i < FText.size() ? FText[i] : '\0'; }
-
-    // The entry must be a prefix of the text at `start`; an ASCII capital in
-    // the text matches its lowercase letter in the entry.
-    bool NameMatches(size_t start, const char* entry) const {
-        for (size_t i = start; *entry; ++i, ++entry) {
-            char c = At(i);
-            if (c == '\0') return false;
-            bool capital = c >= 'A' && c <= 'Z';
-            if (c != *entry && !(capital && c - 'A' + 'a' == *entry)) return false;
-        }
-        return true;
-    }
+    char At(size_t i) const { return CharAt(FText, i); }
 
     template <size_t N>
     int LookUp(size_t start, const char* const (&table)[N]) const {
-        for (size_t i = 0; i < N; ++i)
-            if (NameMatches(start, table[i])) return static_cast<int>(i) + 1;
-        return 0;
+        return tavrolex::LookUp(FText, start, table);
     }
 
     // Opens a run at the output position, or reuses the last run when nothing
@@ -215,39 +258,9 @@ private:
         style.Link.clear();
     }
 
-    // Reads name=value pairs up to the tag's '>'. Values may be quoted; a
-    // quoted value also ends at '>', an unquoted one also at '"'.
     template <typename TApply>
     void ReadAttributes(TApply apply) {
-        while (At(FRead) != '>' && At(FRead) != '\0') {
-            SkipSpaces();
-            size_t nameStart = FRead;
-            while (At(FRead) != ' ' && At(FRead) != '=' && At(FRead) != '>' && At(FRead) != '\0')
-                ++FRead;
-            if (At(FRead) == '\0') return;
-            auto attribute = static_cast<TAttribute>(LookUp(nameStart, kAttributeNames));
-            SkipSpaces();
-            std::string_view value;
-            if (At(FRead) == '=') {
-                ++FRead;
-                SkipSpaces();
-                bool quoted = At(FRead) == '"';
-                if (quoted) ++FRead;
-                size_t start = FRead;
-                for (char c = At(FRead); c != '\0' && c != '"' && c != '>' && (quoted || c != ' ');
-                     c = At(FRead))
-                    ++FRead;
-                if (At(FRead) != '\0') {
-                    value = std::string_view(FText).substr(start, FRead - start);
-                    if (At(FRead) == '"') ++FRead;
-                }
-            }
-            apply(attribute, value);
-        }
-    }
-
-    void SkipSpaces() {
-        while (At(FRead) == ' ') ++FRead;
+        tavrolex::ReadAttributes(FText, FRead, apply);
     }
 
     TFontRec* Intern(const TFontRec& font) {
@@ -272,6 +285,22 @@ private:
 };
 
 }  // namespace
+
+TFontTag ReadFontTag(std::string_view Tag) {
+    TFontTag result;
+    size_t read = 0;
+    result.Closing = CharAt(Tag, read) == '/';
+    if (result.Closing) ++read;
+    const size_t nameStart = read;
+    while (CharAt(Tag, read) != ' ' && CharAt(Tag, read) != '>' && CharAt(Tag, read) != '\0') ++read;
+    if (CharAt(Tag, read) == '\0' || static_cast<TTag>(LookUp(Tag, nameStart, kTagNames)) != tagFont) return result;
+    result.Font = true;
+    if (result.Closing) return result;
+    ReadAttributes(Tag, read, [&](TAttribute attribute, std::string_view value) {
+        if (attribute == attrFace) result.Face = value;
+    });
+    return result;
+}
 
 void ParseMarkup(std::string& Text, int& TextLen, TStyles& Styles, TFontRec* DefaultFont,
                  int& LastRun) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "markup/TextStyle.h"
 
@@ -18,5 +20,14 @@ namespace tavrolex {
 // outputs are then those of an empty text (fonts made so far stay listed).
 void ParseMarkup(std::string& Text, int& TextLen, TStyles& Styles, TFontRec* DefaultFont,
                  int& LastRun);
+
+// What a tag says about fonts, read as ParseMarkup reads it. Tag is the text after "<" up to and
+// including the tag's ">" ("/font>", "font face=\"Nelko\" size=\"5\">").
+struct TFontTag {
+    bool Font = false;     // an opening or closing font tag
+    bool Closing = false;
+    std::optional<std::string> Face;  // the face an opening tag names
+};
+TFontTag ReadFontTag(std::string_view Tag);
 
 }  // namespace tavrolex

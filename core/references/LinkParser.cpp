@@ -25,6 +25,21 @@ size_t ReadNumber(std::string_view s, int& number) {
     return i;
 }
 
+// A Books.ini a user writes today is most likely UTF-8, the program's own is code page 1251. Russian
+// in code page 1251 is almost never valid UTF-8, so a value that is, beyond plain ASCII, is UTF-8.
+bool IsUtf8BeyondAscii(std::string_view s) {
+    bool beyond = false;
+    for (size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        if (NextUtf8(s, i) == 0xFFFD) return false;
+        beyond = true;
+    }
+    return beyond;
+}
+
 std::string_view SkipToDigit(std::string_view s) {
     while (!s.empty() && !IsDigit(s.front())) s.remove_prefix(1);
     return s;
@@ -32,18 +47,27 @@ std::string_view SkipToDigit(std::string_view s) {
 
 }  // namespace
 
-void TLinkParser::LoadFromFile(const std::string& FileName) {
+void TLinkParser::LoadFromFile(const std::string& FileName) { LoadFromFiles({FileName}); }
+
+void TLinkParser::LoadFromFiles(const std::vector<std::string>& FileNames) {
     Loaded = false;
     for (std::string& list : AbbrLists) list.clear();
-    TIniFile ini;
-    if (ini.LoadFromFile(FileName) != TFileStatus::Read) return;
-    ini.SelectSection("Abbreviations");
-    for (int book = 1; book <= kBookCount; ++book) {
-        std::string list(1, ';');
-        list += LowerCp1251(ini.ReadString(std::to_string(book), ""));
-        AbbrLists[book] = std::move(list);
+    for (const std::string& name : FileNames) {
+        TIniFile ini;
+        if (ini.LoadFromFile(name) != TFileStatus::Read) continue;
+        ini.SelectSection("Abbreviations");
+        for (int book = 1; book <= kBookCount; ++book) {
+            const std::string key = std::to_string(book);
+            // The first file gives every book its list; later ones only the books they name.
+            if (Loaded && !ini.KeyExists(key)) continue;
+            std::string value = ini.ReadString(key, "");
+            if (IsUtf8BeyondAscii(value)) value = Utf8ToCp1251(value);
+            std::string list(1, ';');
+            list += LowerCp1251(value);
+            AbbrLists[book] = std::move(list);
+        }
+        Loaded = true;
     }
-    Loaded = true;
 }
 
 int TLinkParser::Parse(std::string_view Text, int& Chapter, int& Verse) const {

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/Books.h"
 
@@ -17,6 +18,9 @@ public:
 
     // Without the file every list stays empty and Loaded false.
     void LoadFromFile(const std::string& FileName);
+    // The files in turn (the program's, then the user's): a book a later file lists takes that
+    // file's list. Loaded when any of them was read. A list may be written in UTF-8 as well.
+    void LoadFromFiles(const std::vector<std::string>& FileNames);
     // The book (1..27), or 0 when no book is recognised; Chapter and Verse are 0 when absent.
     // A typed book matches any leading part of a listed abbreviation; lower books win.
     int Parse(std::string_view Text, int& Chapter, int& Verse) const;

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "text/CodePage1251.h"
+#include "text/GreekUnicode.h"
+#include "text/NelkoUnicode.h"
 
 namespace tavrolex {
 
@@ -75,5 +77,27 @@ std::string GreekLetterHint(int Tag) {
 }
 
 char GreekKeyFor(char Typed) { return kKeyTable[static_cast<uint8_t>(Typed)]; }
+
+char GreekKeyForUnicode(char32_t Typed) {
+    if (InGreekBlocks(Typed)) {
+        // The bare letter's Nelko byte is its Latin code; accents and breathings have no keys.
+        char32_t base;
+        GreekMarks marks;
+        DecomposeGreek(GreekNfc(Typed), &base, &marks);
+        const std::string code = NelkoTable().Encode(base);
+        return code.size() == 1 ? GreekKeyFor(code[0]) : 0;
+    }
+    const int byte = UnicodeToCp1251(Typed);
+    return byte < 0 ? 0 : GreekKeyFor(static_cast<char>(byte));
+}
+
+std::string UnicodeToSearchLetters(std::string_view Utf8) {
+    std::string letters;
+    for (size_t pos = 0; pos < Utf8.size();) {
+        const char code = GreekKeyForUnicode(NextUtf8(Utf8, pos));
+        if (code && code != '\b') letters += code;  // a backspace in text deletes nothing
+    }
+    return letters;
+}
 
 }  // namespace tavrolex

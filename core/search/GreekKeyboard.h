@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace tavrolex {
 
@@ -21,5 +22,15 @@ std::string GreekLetterHint(int Tag);
 // A typed code page 1251 character replaced as the Greek text box takes it: the small Latin code
 // of its key, backspace and blank unchanged, and 0 when the key press is to be discarded.
 char GreekKeyFor(char Typed);
+
+// A Unicode character typed or pasted into the Greek text box: a Greek letter, small or capital,
+// with or without accents and breathings, gives the code of its letter button; any other character is
+// read from code page 1251 and replaced as GreekKeyFor replaces it. 0 when it is discarded.
+char GreekKeyForUnicode(char32_t Typed);
+
+// UTF-8 text put into the Greek text box from outside (pasted, dropped), composed or decomposed: the
+// codes that typing it character by character gives, the discarded characters left out. "Λόγος" gives
+// "logos", the search text of the letter buttons.
+std::string UnicodeToSearchLetters(std::string_view Utf8);
 
 }  // namespace tavrolex

@@ -15,15 +15,20 @@ bool IsAbsolute(const std::string& path) { return !path.empty() && fs::path(path
 
 }  // namespace
 
-std::string SettingsFilePath(const std::string& ProgramPath, bool ProgramFolderWritable,
+std::string SettingsFilePath(const std::string& ProgramPath, bool PortableFolder,
                              const std::string& ConfigHome) {
     const fs::path program(ProgramPath);
     const bool named = program.has_filename() && program.has_stem();
-    if (named && (ProgramFolderWritable || !IsAbsolute(ConfigHome)))
-        return fs::path(program).replace_extension(".ini").string();
-    if (!IsAbsolute(ConfigHome)) return {};
+    const std::string folder = UserSettingsFolder(ConfigHome);
+    if (named && (PortableFolder || folder.empty())) return fs::path(program).replace_extension(".ini").string();
+    if (folder.empty()) return {};
     const std::string name = named ? program.stem().string() : kDefaultName;
-    return (fs::path(ConfigHome) / kSettingsFolder / (name + ".ini")).string();
+    return (fs::path(folder) / (name + ".ini")).string();
+}
+
+std::string UserSettingsFolder(const std::string& ConfigHome) {
+    if (!IsAbsolute(ConfigHome)) return {};
+    return (fs::path(ConfigHome) / kSettingsFolder).string();
 }
 
 std::string XdgConfigHome(const std::string& XdgConfigHomeValue, const std::string& Home) {

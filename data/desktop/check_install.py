@@ -1,4 +1,4 @@
-"""Installs a build tree into a fresh prefix and checks what a desktop needs of it.
+"""Installs a build tree into a fresh prefix, checks what a desktop needs of it, and removes it.
 
     check_install.py BUILD_DIR PREFIX DATA_DIR
 
@@ -15,8 +15,9 @@ import subprocess
 import sys
 
 APP_ID = "org.tavrolex.explorer"
-PROGRAM_FILES = ["tavrolex", "Mirtosa.dll", "Books.ini", "Nelko.ttf", "Nelko-OFL.txt",
-                 "ATTRIBUTION.md", "tavrolex-help.html"]
+# What the program looks for as ../share/tavrolex from bin/, and the licences that go with it.
+PROGRAM_FILES = ["Mirtosa.dll", "Books.ini", "Nelko.ttf", "Nelko-OFL.txt", "ATTRIBUTION.md",
+                 "tavrolex-help.html", "LICENSE"]
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
 
@@ -86,17 +87,23 @@ def main():
     entry.read(entry_path, encoding="utf-8")
     section = entry["Desktop Entry"]
 
-    program_dir = desktop_string(section.get("Path", ""))
-    check(os.path.isabs(program_dir) and os.path.isdir(program_dir),
-          "Path= names the program folder: " + program_dir)
+    program = os.path.join(prefix, "bin", "tavrolex")
+    check(os.path.isfile(program) and os.access(program, os.X_OK), "the program in bin/")
+    program_data = os.path.join(prefix, "share", "tavrolex")
+    check(os.path.realpath(os.path.join(os.path.dirname(program), "..", "share", "tavrolex"))
+          == os.path.realpath(program_data), "its files as ../share/tavrolex from the program")
     for name in PROGRAM_FILES:
-        check(os.path.isfile(os.path.join(program_dir, name)), name + " in the program folder")
+        check(os.path.isfile(os.path.join(program_data, name)), name + " in share/tavrolex")
     check(filecmp.cmp(os.path.join(build, "bin", "Mirtosa.dll"),
-                      os.path.join(program_dir, "Mirtosa.dll"), shallow=False),
+                      os.path.join(program_data, "Mirtosa.dll"), shallow=False),
           "the data module is the one built beside the program")
+    for page in ("man1", os.path.join("ru", "man1")):
+        check(os.path.isfile(os.path.join(prefix, "share", "man", page, "tavrolex.1")),
+              "manual page in share/man/" + page)
     args = exec_arguments(section.get("Exec", ""))
-    check(args == [os.path.join(program_dir, "tavrolex")] and os.access(args[0], os.X_OK),
-          "Exec= starts the program in the program folder: " + repr(args))
+    check(args == [os.path.abspath(program)], "Exec= starts the installed program: " + repr(args))
+    # The program finds its files itself; a working folder would only be where file dialogs open.
+    check("Path" not in section, "no Path= key")
     check(section.get("Icon") == APP_ID, "Icon= is the application id")
 
     icons = os.path.join(share, "icons", "hicolor")
@@ -117,6 +124,22 @@ def main():
         output = (result.stdout + result.stderr).strip()
         # The pedantic notes are shown, not failed on.
         check(result.returncode == 0, " ".join(command[:2]) + (": " + output if output else ""))
+
+    with open(metainfo, encoding="utf-8") as f:
+        text = f.read()
+    check("<project_license>GPL-3.0-or-later</project_license>" in text, "metainfo names the licence")
+    check("<binary>tavrolex</binary>" in text, "metainfo names the program on the PATH")
+    check("example." not in text, "metainfo names no made-up address")
+
+    # The README's uninstall command leaves nothing of the install behind.
+    manifest = os.path.join(build, "install_manifest.txt")
+    subprocess.run([cmake, "-DMANIFEST=" + manifest, "-P",
+                    os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake",
+                                 "Uninstall.cmake")],
+                   check=True, stdout=subprocess.DEVNULL)
+    left = [os.path.join(d, f) for d, _, files in os.walk(prefix) for f in files]
+    check(not left, "uninstall removes every installed file" + (": " + repr(left[:5]) if left else ""))
+    check(not os.path.exists(program_data), "uninstall removes share/tavrolex")
 
     print("%d checks failed" % len(failures) if failures else "all checks passed")
     return 1 if failures else 0

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "about/ProgramVersion.h"
+#include "common/Icons.h"
 #include "dialogs/AboutBox.h"
-#include "dialogs/AboutBoxDetails.h"
 #include "mainwindow/Help.h"
 
 using namespace tavrolex;
@@ -75,7 +75,8 @@ private slots:
     }
 
     void linksOpenTheirTargets() {
-        TAboutForm form;
+        const TAboutAddresses addresses{QStringLiteral("https://tavrolex.test/"), QStringLiteral("team@tavrolex.test")};
+        TAboutForm form(nullptr, addresses);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::mouseClick(form.ShellLink2, Qt::LeftButton);
@@ -83,14 +84,56 @@ private slots:
         QTest::mouseClick(form.ShellLink3, Qt::LeftButton);
         QTest::mouseClick(form.ShellLink2, Qt::RightButton);  // only the left button follows a link
         QCOMPARE(recorder.opened.size(), 3);
-        QCOMPARE(recorder.opened[0], QUrl(about::kHomePage));
+        QCOMPARE(recorder.opened[0], QUrl(addresses.HomePage));
         QCOMPARE(recorder.opened[1].scheme(), QStringLiteral("mailto"));
-        QCOMPARE(recorder.opened[1].path(), QStringLiteral("support@tavrolex.example.org"));
+        QCOMPARE(recorder.opened[1].path(), addresses.Contact);
         QCOMPARE(QUrlQuery(recorder.opened[1]).queryItemValue("subject", QUrl::FullyDecoded),
                  QStringLiteral("Tavrolex Explorer"));
-        QCOMPARE(recorder.opened[2], QUrl(about::kHomePage));
+        QCOMPARE(recorder.opened[2], QUrl(addresses.HomePage));
+        QCOMPARE(form.ShellLink2->text(), addresses.HomePage);
+        QVERIFY(form.ShellLink3->text().endsWith(QLatin1Char('\n') + addresses.HomePage));
         QCOMPARE(form.ShellLink2->toolTip(), QStringLiteral("Посетить домашнюю страницу программы"));
         QCOMPARE(form.ShellLink1->toolTip(), QStringLiteral("Написать автору письмо"));
+    }
+
+    // Without a web page or a contact address the box says so and offers nothing to click.
+    void missingAddressesAreSaidPlainly() {
+        TAboutForm form(nullptr, TAboutAddresses{});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.ShellLink2->text(), QStringLiteral("Домашней страницы у программы пока нет"));
+        QCOMPARE(form.ShellLink1->text(), QStringLiteral("Адреса для писем у программы пока нет"));
+        QVERIFY(!form.ShellLink3->text().contains(QLatin1Char('\n')));
+        for (TShellLink* link : {form.ShellLink1, form.ShellLink2, form.ShellLink3}) {
+            QTest::mouseClick(link, Qt::LeftButton);
+            QVERIFY(link->toolTip().isEmpty());
+            QCOMPARE(link->cursor().shape(), Qt::ArrowCursor);
+        }
+        QVERIFY(recorder.opened.isEmpty());
+    }
+
+    // Nothing a user reads points at an address nobody owns.
+    void configuredAddressesAreRealOrNone() {
+        const TAboutAddresses configured = ConfiguredAboutAddresses();
+        for (const QString& address : {configured.HomePage, configured.Contact})
+            QVERIFY2(!address.contains(QStringLiteral("example.")), qPrintable(address));
+    }
+
+    void licenceIsNamed() {
+        TAboutForm form;
+        QVERIFY(form.Licence->text().contains(QStringLiteral("GNU General Public License")));
+        QVERIFY(form.Licence->text().contains(QStringLiteral("версии 3 или (по вашему выбору) любой более поздней")));
+    }
+
+    // The window and the About box show the icon the desktop menu shows.
+    void iconIsTheDesktopIcon() {
+        const QString icons = TAVROLEX_SOURCE_DIR "/data/desktop/icons/hicolor/%1x%1/apps/org.tavrolex.explorer.png";
+        for (int size : {16, 32, 48, 256}) {
+            const QImage desktop = QImage(icons.arg(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY(!desktop.isNull());
+            const QImage program = ProgramIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(program, desktop);
+        }
     }
 
     void creditsNameEverySourceAndLicence() {

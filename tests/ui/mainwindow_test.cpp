@@ -22,7 +22,6 @@
 #include "common/Globals.h"
 #include "data/Books.h"
 #include "data/InterlinearModule.h"
-#include "export/RTF.h"
 #include "interlinear/GreekView.h"
 #include "mainwindow/HeaderControl.h"
 #include "mainwindow/MainWindow.h"
@@ -425,7 +424,7 @@ private slots:
     void resultPages() {
         TSearchResult r;
         r.Count = 120;
-        r.Text = "page0\r\npage1\r\npage2";
+        r.Text = "page0\r\n<font face=\"Nelko\">l\xF1gow</font> " + Utf8ToCp1251("слово") + "<br>\r\npage2";
         r.Ranges = "A - B\r\nC - D\r\nE - F";
         r.FullStats = "<b>stats</b>";
         F().SearchComplete(r, true);
@@ -455,11 +454,9 @@ private slots:
         QCOMPARE(F().FCurrentPage, 0);
         QVERIFY(errors.isEmpty());
 
-        // Copying all pages: the pages joined by line breaks, without the page bar.
+        // Copying all pages: the text of the pages without the page bar, the Greek as Greek.
         F().aCopySearch->trigger();
-        std::string want;
-        MarkupToText("page0\r\npage1\r\npage2\r\n", want);
-        QCOMPARE(QApplication::clipboard()->text(), Utf(want));
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("page0λόγος слово\r\npage2"));
 
         // The statistics link shows the full statistics in the statistics window.
         QWidget* shown = nullptr;

@@ -1,5 +1,6 @@
 // The search dialog: its look, the Greek keyboard and letter buttons, and what "Ok" asks for.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -117,12 +118,49 @@ private slots:
         QTest::newRow("digits, W and punctuation") << "1W,.;Q0" << "";
         QTest::newRow("final sigma typed as sigma, blank kept") << "logow kai" << "logos kai";
         QTest::newRow("backspace") << "abg\b" << "ab";
+        QTest::newRow("on a Greek layout") << "Λόγος" << "logos";
     }
     void greekKeyboard() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Type(form->cbGreekText, typed);
         QCOMPARE(form->cbGreekText->currentText(), shown);
+    }
+
+    // Greek pasted from another program searches as the same letters typed.
+    void pastedGreekSearchesAsTyped_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("composed") << "λόγος";
+        QTest::newRow("capital") << "Λόγος";
+        QTest::newRow("decomposed") << QString::fromUtf8("λο\u0301γος");
+        QTest::newRow("with punctuation") << "λόγος,";
+        QTest::newRow("Latin codes") << "logos";
+    }
+    void pastedGreekSearchesAsTyped() {
+        QFETCH(QString, pasted);
+        form->AppendBoxTexts(form->cbGreekText, {"agaph"});  // a remembered text
+        form->Pages->setCurrentIndex(1);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(form->cbGreekText->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->cbGreekText->currentText(), QString("logos"));
+        // Pasting from the context menu, into the middle of the text, goes the same way.
+        form->cbGreekText->lineEdit()->setCursorPosition(2);
+        form->cbGreekText->lineEdit()->paste();
+        QCOMPARE(form->cbGreekText->currentText(), QString("lologosgos"));
+        QCOMPARE(form->cbGreekText->lineEdit()->cursorPosition(), 7);
+        form->cbGreekText->setEditText("");
+        QApplication::clipboard()->setText(pasted + " " + pasted);
+        form->cbGreekText->lineEdit()->paste();
+        QTest::mouseClick(form->gbOk, Qt::LeftButton);
+        QCOMPARE(searches.size(), 1);
+        QCOMPARE(searches[0].text, QString("logos logos"));
+        QCOMPARE(searches[0].greek, true);
+        // The remembered texts stay as they were, the new one on top.
+        QCOMPARE(TSearchForm::BoxTexts(form->cbGreekText), (std::vector<std::string>{"logos logos", "agaph"}));
+        form->cbGreekText->setCurrentIndex(1);
+        QCOMPARE(form->cbGreekText->currentText(), QString("agaph"));
     }
 
     void advancedListTakesNoTypedLetters() {

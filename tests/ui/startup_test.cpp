@@ -1,4 +1,5 @@
-// Start-up checks: the Greek font and the data module, answered by a scripted prompt.
+// Start-up checks: the Greek font and the data module, answered by a scripted prompt; where the
+// program's own files are looked for and where its settings go.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include "startup/FontInstaller.h"
+#include "startup/ProgramFiles.h"
+#include "startup/SettingsLocation.h"
 #include "startup/StartupChecks.h"
 
 using namespace tavrolex;
@@ -44,7 +47,7 @@ private slots:
     void fontDeclined() {
         ScriptedPrompt p;
         p.answer = false;
-        QVERIFY(!CheckGreekFont(p));
+        QVERIFY(!CheckGreekFont(p, {work.path()}));
         QCOMPARE(p.asked.size(), 1);
         QVERIFY(p.asked[0].startsWith("Подтверждение: Для работы программы необходим шрифт Nelko."));
         QCOMPARE(p.told, QStringList{kMissingFont});
@@ -53,7 +56,7 @@ private slots:
     void fontAcceptedButFileAbsent() {
         ScriptedPrompt p;
         p.answer = true;
-        QVERIFY(!CheckGreekFont(p));
+        QVERIFY(!CheckGreekFont(p, {work.path()}));
         QCOMPARE(p.told, QStringList{kMissingFont});
         QVERIFY(!QFile::exists(UserFontsFolder() + "/Nelko.ttf"));
     }
@@ -64,25 +67,82 @@ private slots:
         ScriptedPrompt p;
         p.answer = true;
         alarm(20);  // a blocked open ends the test rather than hanging it
-        const bool present = CheckGreekFont(p);
+        const bool present = CheckGreekFont(p, {work.path()});
         alarm(0);
         QVERIFY(!present);
         QCOMPARE(p.told, QStringList{kMissingFont});
         QVERIFY(QFile::remove(work.filePath("Nelko.ttf")));
     }
 
-    void fontAcceptedAndInstalled() {
-        QVERIFY(QFile::copy(TAVROLEX_SOURCE_DIR "/data/Nelko.ttf", work.filePath("Nelko.ttf")));
+    // Started from another folder (a terminal, a launcher that ignores Path=): the font lies beside
+    // the program, or in a prefix install's data folder, not in the current folder.
+    void fontAcceptedAndInstalledFromBesideTheProgram() {
+        QTemporaryDir program;
+        QVERIFY(QFile::copy(TAVROLEX_SOURCE_DIR "/data/Nelko.ttf", program.filePath("Nelko.ttf")));
         ScriptedPrompt p;
         p.answer = true;
-        QVERIFY(CheckGreekFont(p));
+        QVERIFY(CheckGreekFont(p, {work.path(), program.path()}));
         QVERIFY(p.told.isEmpty());
         QVERIFY(QFile::exists(UserFontsFolder() + "/Nelko.ttf"));
         // Present now, whatever the letter case asked for; no second question.
         QVERIFY(FontInstalled("nELKO"));
         ScriptedPrompt again;
-        QVERIFY(CheckGreekFont(again));
+        QVERIFY(CheckGreekFont(again, {work.path()}));
         QVERIFY(again.asked.isEmpty());
+    }
+
+    void programFilesAreLookedForInOrder() {
+        const QString program = QCoreApplication::applicationDirPath();
+        const QString shared = QDir::cleanPath(program + "/../share/tavrolex");
+        QCOMPARE(ProgramDataFolders(), (QStringList{program, shared}));
+        QCOMPARE(ProgramFileFolders(), (QStringList{QDir::currentPath(), program, shared}));
+        QCOMPARE(DataModuleFolders(), (QStringList{program, shared, QDir::currentPath()}));
+
+        QTemporaryDir first, second;
+        QVERIFY(QDir().mkdir(first.filePath("Books.ini")));  // a folder of that name is no file
+        QFile f(second.filePath("Books.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QCOMPARE(FindProgramFile("Books.ini", {first.path(), second.path()}), second.filePath("Books.ini"));
+        QCOMPARE(FindProgramFile("Books.ini", {first.path()}), QString());
+        QCOMPARE(BooksFiles({first.path(), second.path()}),
+                 (QStringList{second.filePath("Books.ini"), UserBooksFile()}));
+        QCOMPARE(BooksFiles({first.path()}), QStringList{UserBooksFile()});
+    }
+
+    void settingsStayBesideTheProgramOnlyInAPortableFolder_data() {
+        QTest::addColumn<bool>("module");
+        QTest::addColumn<bool>("marker");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("portable folder") << true << false << false << true;
+        QTest::newRow("bin folder of a prefix install") << false << false << false << false;
+        QTest::newRow("folder of the package") << true << true << false << false;
+        QTest::newRow("folder the user cannot write") << true << false << true << false;
+    }
+    void settingsStayBesideTheProgramOnlyInAPortableFolder() {
+        QFETCH(bool, module);
+        QFETCH(bool, marker);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, portable);
+        if (readOnly && geteuid() == 0) QSKIP("root may write any folder");
+        QTemporaryDir dir;
+        if (module) QVERIFY(QFile::copy(TAVROLEX_SAMPLE_MODULE, dir.filePath("Mirtosa.dll")));
+        if (marker) {
+            QFile f(dir.filePath(kPackageMarkerFile));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (readOnly) QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QCOMPARE(IsPortableFolder(dir.path()), portable);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void userFilesLiveInTheConfigHome() {
+        QCOMPARE(UserSettingsFolder(), QDir::homePath() + "/.config/tavrolex");
+        QCOMPARE(UserBooksFile(), QDir::homePath() + "/.config/tavrolex/Books.ini");
+        qputenv("XDG_CONFIG_HOME", "/elsewhere/cfg");
+        QCOMPARE(UserBooksFile(), QStringLiteral("/elsewhere/cfg/tavrolex/Books.ini"));
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void moduleMissingOrCorrupt_data() {
@@ -127,6 +187,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     StartupTest test;

@@ -184,8 +184,8 @@ private slots:
         QCOMPARE(v.SelStart(), 0);
         QCOMPARE(v.SelLength(), v.Layout().TextLen());
         QTest::keyClick(&v, Qt::Key_C, Qt::ControlModifier);
-        // Greek copies as its 8-bit codes read as code page 1251.
-        QCOMPARE(ClipboardText(), QString::fromUtf8("Слово и lсgow\r\nконец"));
+        // What the Greek face draws copies as Unicode Greek.
+        QCOMPARE(ClipboardText(), QString::fromUtf8("Слово и λόγος\r\nконец"));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat("text/plain"));
     }
 

@@ -3,7 +3,8 @@
 
 The glyphs come from Gentium Plus (OFL). Every byte of data/nelko-encoding.tsv gets the glyph of its
 Greek character, reachable through the byte's code page 1251 code point (what the program draws) and its
-Latin-1 code point; other bytes keep the source font's glyph of their own character. The result is a
+Latin-1 code point; other bytes keep the source font's glyph of their own character. The Unicode Greek
+code points map to their own glyphs as well. The result is a
 fresh font: composites flattened, no hinting, no kerning or layout tables, fixed timestamps, so the same
 inputs always give the same file.
 
@@ -129,6 +130,13 @@ def build(table_path, source_path, out_path, licence_path):
             name = add_glyph(byte, False)
             if name is not None:
                 cmap[byte] = name
+    # Unicode Greek, which documents written with Greek as Unicode (the Greek copy) set in this face:
+    # every character of the Greek blocks the source font has. No byte reading lies in these blocks.
+    for cp in list(range(0x0370, 0x0400)) + list(range(0x1F00, 0x2000)):
+        assert cp not in cmap
+        name = add_glyph(cp, False)
+        if name is not None:
+            cmap[cp] = name
 
     fb = FontBuilder(source["head"].unitsPerEm, isTTF=True)
     fb.font.recalcTimestamp = False

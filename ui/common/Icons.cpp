@@ -8,6 +8,9 @@
 #include <array>
 #include <functional>
 
+// The resource's initialiser must be named outside any namespace.
+static void InitProgramIconResource() { Q_INIT_RESOURCE(program_icon); }
+
 namespace tavrolex {
 
 namespace {
@@ -365,23 +368,14 @@ QIcon ImageListDisabledIcon(int Index) {
     return icon;
 }
 
-QPixmap ProgramIconPixmap(int Size) {
-    return Paint(Size, [](QPainter& p) {
-        QPainterPath back;
-        back.addRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-        QLinearGradient g(0, 0, 0, 16);
-        g.setColorAt(0, kBlue.lighter(120));
-        g.setColorAt(1, kBlueDark);
-        FillPath(p, back, g, kBlueDark);
-        OpenBook(p, 1.8, 4, 14.2, 13.5, kBlueDark, false);
-        Glyph(p, QRectF(2.2, 4, 6, 8), QStringLiteral("α"), kRed, 7, false, QStringLiteral("DejaVu Serif"));
-        Glyph(p, QRectF(8, 4.4, 6, 8), QStringLiteral("я"), kInk, 6, false, QStringLiteral("DejaVu Serif"));
-    });
-}
-
 QIcon ProgramIcon() {
+    // The installed PNGs of the desktop icon, built into the program (ui/CMakeLists.txt), so that
+    // the taskbar and the menu show the same picture and no image file is looked for at run time.
+    static const bool initialised = (InitProgramIconResource(), true);
+    (void)initialised;
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(ProgramIconPixmap(size));
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.tavrolex.explorer.png").arg(size), QSize(size, size));
     return icon;
 }
 

@@ -26,8 +26,7 @@ QIcon ImageListIcon(int Index);
 // The greyed picture alone, for places that show a disabled image list of their own.
 QIcon ImageListDisabledIcon(int Index);
 
-// The program's own icon: an open book with a Greek letter.
-QPixmap ProgramIconPixmap(int Size);
+// The program's icon: the application icon the desktop menu shows, at every size it comes in.
 QIcon ProgramIcon();
 
 }  // namespace tavrolex

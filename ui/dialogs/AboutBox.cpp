@@ -78,6 +78,7 @@ QString CreditsHtml() {
 
 TShellLink::TShellLink(const QString& Caption, const QString& Target, const QString& Hint, QWidget* Parent)
     : QLabel(Caption, Parent), FTarget(Target) {
+    if (Target.isEmpty()) return;
     setToolTip(Hint);
     setCursor(Qt::PointingHandCursor);
     QPalette palette = this->palette();
@@ -92,7 +93,7 @@ void TShellLink::SetUnderline(bool On) {
 }
 
 void TShellLink::enterEvent(QEnterEvent* Event) {
-    SetUnderline(true);
+    SetUnderline(!FTarget.isEmpty());
     QLabel::enterEvent(Event);
 }
 
@@ -102,13 +103,19 @@ void TShellLink::leaveEvent(QEvent* Event) {
 }
 
 void TShellLink::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()))
+    if (!FTarget.isEmpty() && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()))
         QDesktopServices::openUrl(QUrl(FTarget));
     QLabel::mouseReleaseEvent(Event);
 }
 
-QString ContactMailTarget() {
-    QUrl url(QString::fromUtf8(about::kContactAddress));
+TAboutAddresses ConfiguredAboutAddresses() {
+    return {QStringLiteral(TAVROLEX_HOMEPAGE), QStringLiteral(TAVROLEX_CONTACT)};
+}
+
+QString ContactMailTarget(const QString& Address) {
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(Address);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"), kProductName);
     url.setQuery(query);
@@ -117,7 +124,7 @@ QString ContactMailTarget() {
 
 // ---------------------------------------------------------------------------------------------
 
-TAboutForm::TAboutForm(QWidget* Parent) : QDialog(Parent) {
+TAboutForm::TAboutForm(QWidget* Parent, const TAboutAddresses& Addresses) : QDialog(Parent) {
     setWindowTitle(QStringLiteral("О программе Tavrolex Explorer"));
     setFont(FormFont());
     setModal(true);
@@ -125,15 +132,30 @@ TAboutForm::TAboutForm(QWidget* Parent) : QDialog(Parent) {
     Label2 = CaptionLabel(kProductName + QLatin1Char(' ') + QString::fromStdString(FileVersionText()), this);
     Label1 = CaptionLabel(QString::fromUtf8(about::kReleaseDate), this);
     Label9 = new QLabel(QStringLiteral("Греческий Новый Завет с подстрочным переводом"), this);
-    const QString homePage = QString::fromUtf8(about::kHomePage);
-    ShellLink2 = new TShellLink(homePage, homePage, QStringLiteral("Посетить домашнюю страницу программы"), this);
-    ShellLink1 = new TShellLink(QStringLiteral("E-mail для контактов"), ContactMailTarget(),
+    // Where the program has no web page or contact address yet, the box says so rather than
+    // offering a link that leads nowhere.
+    const QString& homePage = Addresses.HomePage;
+    ShellLink2 = new TShellLink(
+        homePage.isEmpty() ? QStringLiteral("Домашней страницы у программы пока нет") : homePage, homePage,
+        QStringLiteral("Посетить домашнюю страницу программы"), this);
+    ShellLink1 = new TShellLink(Addresses.Contact.isEmpty() ? QStringLiteral("Адреса для писем у программы пока нет")
+                                                            : QStringLiteral("E-mail для контактов"),
+                                Addresses.Contact.isEmpty() ? QString() : ContactMailTarget(Addresses.Contact),
                                 QStringLiteral("Написать автору письмо"), this);
-    ShellLink3 = new TShellLink(
-        QStringLiteral("Русский подстрочник составлен проектом Tavrolex по Синодальному переводу "
-                       "(пословное сопоставление текстов)\n") + homePage,
-        homePage, QStringLiteral("Посетить домашнюю страницу проекта Tavrolex"), this);
+    QString gloss = QStringLiteral("Русский подстрочник составлен проектом Tavrolex по Синодальному переводу "
+                                   "(пословное сопоставление текстов)");
+    if (!homePage.isEmpty()) gloss += QLatin1Char('\n') + homePage;
+    ShellLink3 = new TShellLink(gloss, homePage, QStringLiteral("Посетить домашнюю страницу проекта Tavrolex"), this);
     ShellLink3->setWordWrap(true);
+    Licence = new QLabel(
+        QStringLiteral("Tavrolex Explorer — свободная программа: её можно распространять и изменять на условиях "
+                       "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">GNU General Public License</a> "
+                       "версии 3 или (по вашему выбору) любой более поздней версии. Программа распространяется "
+                       "без каких-либо гарантий."),
+        this);
+    Licence->setWordWrap(true);
+    Licence->setTextFormat(Qt::RichText);
+    Licence->setOpenExternalLinks(true);
     Credits = new QLabel(CreditsHtml(), this);
     Credits->setWordWrap(true);
     Credits->setTextFormat(Qt::RichText);
@@ -171,6 +193,8 @@ TAboutForm::TAboutForm(QWidget* Parent) : QDialog(Parent) {
     layout->addWidget(Bevel(this));
     layout->addWidget(ShellLink3);
     layout->addWidget(Bevel(this));
+    layout->addWidget(Licence);
+    layout->addWidget(Bevel(this));
     layout->addWidget(Credits);
     layout->addWidget(Bevel(this));
     layout->addLayout(buttons);
@@ -182,10 +206,8 @@ TAboutForm::TAboutForm(QWidget* Parent) : QDialog(Parent) {
 
 void TAboutForm::paintEvent(QPaintEvent* Event) {
     QDialog::paintEvent(Event);
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull() || icon.availableSizes().isEmpty()) icon = ProgramIcon();
     QPainter painter(this);
-    icon.paint(&painter, QRect(11, 11, 48, 48));
+    ProgramIcon().paint(&painter, QRect(11, 11, 48, 48));
 }
 
 }  // namespace tavrolex

@@ -8,7 +8,7 @@ class QPushButton;
 namespace tavrolex {
 
 // A label that opens its target with the desktop's handler: blue, with the hand cursor, and
-// underlined while the pointer is over it.
+// underlined while the pointer is over it. Without a target it is plain text.
 class TShellLink : public QLabel {
     Q_OBJECT
 public:
@@ -25,12 +25,22 @@ private:
     QString FTarget;
 };
 
-// The About box: product name and version, release date, notice, home page and contact links,
-// and the credits of the gloss and of every data source. Shown modally and freed by its caller.
+// The program's web page and contact mail address; empty while the program has none.
+struct TAboutAddresses {
+    QString HomePage;
+    QString Contact;
+};
+
+// The addresses the build was given (TAVROLEX_HOMEPAGE, TAVROLEX_CONTACT).
+TAboutAddresses ConfiguredAboutAddresses();
+
+// The About box: product name and version, release date, notice, home page and contact links (or
+// a plain word that there are none), the credit of the gloss, the licence and the credits of every
+// data source. Shown modally and freed by its caller.
 class TAboutForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutForm(QWidget* Parent = nullptr);
+    explicit TAboutForm(QWidget* Parent = nullptr, const TAboutAddresses& Addresses = ConfiguredAboutAddresses());
 
     QLabel* Label2;          // product name and version
     QLabel* Label1;          // release date
@@ -38,6 +48,7 @@ public:
     TShellLink* ShellLink2;  // home page
     TShellLink* ShellLink1;  // contact mail
     TShellLink* ShellLink3;  // credit of the gloss
+    QLabel* Licence;         // the program's licence
     QLabel* Credits;         // data sources and their licences
     QPushButton* gbOk;
 
@@ -45,7 +56,7 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 };
 
-// The contact link's target: the contact address with the program's name as the subject.
-QString ContactMailTarget();
+// The contact link's target: a mail to Address with the program's name as the subject.
+QString ContactMailTarget(const QString& Address);
 
 }  // namespace tavrolex

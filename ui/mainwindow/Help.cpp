@@ -1,27 +1,21 @@
 #include "mainwindow/Help.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
+
+#include "startup/ProgramFiles.h"
 
 namespace tavrolex {
 
 const char* const kHelpFileName = "tavrolex-help.html";
 
-QStringList HelpFolders() {
-    return {QCoreApplication::applicationDirPath(), QDir::currentPath()};
-}
+QStringList HelpFolders() { return DataModuleFolders(); }
 
 QString FindHelpFile(const QStringList& folders) {
-    for (const QString& folder : folders) {
-        const QFileInfo file(QDir(folder), QString::fromLatin1(kHelpFileName));
-        if (file.isFile()) return file.absoluteFilePath();
-    }
-    return {};
+    return FindProgramFile(QString::fromLatin1(kHelpFileName), folders);
 }
 
 void ShowHelp() {

@@ -7,7 +7,8 @@ namespace tavrolex {
 // The help document shipped beside the program.
 extern const char* const kHelpFileName;  // "tavrolex-help.html"
 
-// The program's folder, then the current folder.
+// Where the data module is looked for: the program's folder, the prefix install's data folder,
+// then the current folder.
 QStringList HelpFolders();
 
 // The help document in the first of those folders that holds it; empty when none does.

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -28,6 +27,7 @@
 #include "markup/TextView.h"
 #include "references/LinkParser.h"
 #include "settings/IniFile.h"
+#include "startup/ProgramFiles.h"
 #include "startup/SettingsLocation.h"
 #include "startup/StartupChecks.h"
 
@@ -385,13 +385,10 @@ void TMainForm::FormCreate() {
 
     TheLinkParser = std::make_unique<TLinkParser>();
     LinkParser = TheLinkParser.get();
-    // "Books.ini" is looked for in the current folder and, failing that, beside the program.
-    for (const QString& dir : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
-        const QString path = QDir(dir).filePath(QStringLiteral("Books.ini"));
-        if (!QFileInfo(path).isFile()) continue;
-        TheLinkParser->LoadFromFile(QDir::toNativeSeparators(path).toStdString());
-        break;
-    }
+    // The program's "Books.ini", then the user's own, whose lists win.
+    std::vector<std::string> books;
+    for (const QString& path : BooksFiles()) books.push_back(QDir::toNativeSeparators(path).toStdString());
+    TheLinkParser->LoadFromFiles(books);
     FResultPages.clear();
     FPageRanges.clear();
 

@@ -8,9 +8,9 @@
 #include "common/ErrorBox.h"
 #include "common/Icons.h"
 #include "common/QtConversions.h"
-#include "export/RTF.h"
 #include "interlinear/GreekView.h"
 #include "mainwindow/MainWindow.h"
+#include "markup/MarkupText.h"
 #include "markup/TextView.h"
 #include "navigation/LinkTargets.h"
 #include "search/ResultPages.h"
@@ -68,11 +68,7 @@ void TMainForm::actOpenPage(QAction* Sender) { LoadPage(FCurrentPage + Sender->d
 
 void TMainForm::MenuPageClick(QAction* Sender) { LoadPage(Sender->data().toInt()); }
 
-void TMainForm::actCopySearch() {
-    std::string text;
-    MarkupToText(JoinPages(FResultPages), text);
-    PutTextOnClipboard(text);
-}
+void TMainForm::actCopySearch() { PutTextOnClipboard(MarkupToUnicodeText(JoinPages(FResultPages))); }
 
 void TMainForm::SearchWndLinkClicked(const std::string& Link) {
     if (Link.empty()) return;

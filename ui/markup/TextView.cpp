@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "common/QtConversions.h"
+#include "markup/MarkupText.h"
 #include "markup/RunFont.h"
 
 namespace tavrolex {
@@ -217,7 +218,9 @@ void TTextView::SelectAll() {
     viewport()->update();
 }
 
-void TTextView::CopySelection() { PutTextOnClipboard(FLayout.TextRange(FSelStart, FSelLength)); }
+void TTextView::CopySelection() {
+    PutTextOnClipboard(StyledTextToUnicode(FLayout.Text(), FLayout.Styles(), FSelStart, FSelLength));
+}
 
 int TTextView::HitTest(int X, int Y, int& Run) const {
     return FLayout.HitTest(X, Y, verticalScrollBar()->value(), Run);
@@ -366,10 +369,10 @@ void TTextView::contextMenuEvent(QContextMenuEvent* Event) {
     PopUpMenu->exec(Event->globalPos());
 }
 
-bool PutTextOnClipboard(const std::string& Text) {
+bool PutTextOnClipboard(const std::string& Utf8) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
     auto* data = new QMimeData;
-    data->setText(Cp1251ToQString(Text));
+    data->setText(QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
     QGuiApplication::clipboard()->setMimeData(data);
     return true;
 }

@@ -66,7 +66,7 @@ public:
     // with the painter's brush unless it has none. The selection shows while the view has the focus.
     void PaintText(QPainter& Canvas, const QRect& Rect);
     void SelectAll();
-    // Puts the selected characters on the clipboard, CR LF line breaks included.
+    // Puts the selected characters on the clipboard, CR LF line breaks included, Greek as Unicode.
     void CopySelection();
 
     const std::string& Markup() const { return FMarkup; }
@@ -122,8 +122,7 @@ private:
     int FCoveredRun = 0;
 };
 
-// Puts text (code page 1251 bytes) on the clipboard as text/plain. False when there is no
-// clipboard to put it on.
-bool PutTextOnClipboard(const std::string& Text);
+// Puts UTF-8 text on the clipboard as text/plain. False when there is no clipboard to put it on.
+bool PutTextOnClipboard(const std::string& Utf8);
 
 }  // namespace tavrolex

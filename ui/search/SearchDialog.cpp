@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "common/GradientButton.h"
 #include "common/QtConversions.h"
@@ -65,6 +66,21 @@ QPixmap LetterGlyph(const QString& letters, const QFont& greek) {
     p.drawText(glyph.rect(), Qt::AlignCenter | Qt::TextSingleLine, letters);
     return glyph;
 }
+
+// Text that reaches the Greek box other than by a key press (pasted, dropped) becomes the codes that
+// typing it gives, so Greek copied from another program searches as typed Greek. What the keys type
+// and the remembered texts are such codes already and stay as they are.
+class TGreekTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& Input, int& Pos) const override {
+        const QByteArray before = Input.left(Pos).toUtf8(), all = Input.toUtf8();
+        Pos = static_cast<int>(UnicodeToSearchLetters(std::string_view(before.data(), before.size())).size());
+        const std::string letters = UnicodeToSearchLetters(std::string_view(all.data(), all.size()));
+        Input = QString::fromLatin1(letters.data(), static_cast<qsizetype>(letters.size()));
+        return Acceptable;
+    }
+};
 
 }  // namespace
 
@@ -134,6 +150,7 @@ void TSearchForm::FormCreate() {
     blue.setColor(QPalette::Text, Qt::blue);
     cbGreekText->setPalette(blue);
     cbGreekText->setGeometry(5, 5, 329, cbGreekText->sizeHint().height());
+    cbGreekText->setValidator(new TGreekTextValidator(cbGreekText));
     MakeLetterButtons(greek);
 
     // The lists of verses one side lacks.
@@ -237,15 +254,16 @@ bool TSearchForm::FormKeyDown(QKeyEvent* key) {
 }
 
 bool TSearchForm::cbGreekTextKeyPress(QObject* box, QKeyEvent* key) {
-    // Only keys that type characters are mapped; Tab moves the focus and Delete edits.
+    // Only keys that type characters are mapped; Tab moves the focus and Delete edits. Pasting goes
+    // on to the box, whose validator maps what is pasted.
     const QString typed = key->text();
     if (typed.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-        key->key() == Qt::Key_Delete)
+        key->key() == Qt::Key_Delete || key->matches(QKeySequence::Paste))
         return false;
     QString mapped;
     for (QChar c : typed) {
-        const int byte = UnicodeToCp1251(c.unicode());
-        const char code = byte < 0 ? 0 : GreekKeyFor(static_cast<char>(byte));
+        // A Greek keyboard layout types Greek letters, which give their codes too.
+        const char code = c.isSurrogate() ? 0 : GreekKeyForUnicode(c.unicode());
         if (code) mapped += QChar::fromLatin1(code);
     }
     if (mapped == typed) return false;

@@ -25,15 +25,18 @@ QString UserFontsFolder() {
 #endif
 }
 
-void InstallFont(const QString& fileName) {
+void InstallFont(const QString& filePath) {
     const QString folder = UserFontsFolder();
     // A stat, not an open: copying a FIFO or a device under the font's name would block for ever.
-    if (folder.isEmpty() || !QFileInfo(fileName).isFile()) return;
+    if (folder.isEmpty() || filePath.isEmpty() || !QFileInfo(filePath).isFile()) return;
     QDir().mkpath(folder);
-    const QString target = QDir(folder).filePath(QFileInfo(fileName).fileName());
-    // The copy's outcome is not checked on its own: registration below fails without it.
-    QFile::remove(target);
-    QFile::copy(fileName, target);
+    const QString target = QDir(folder).filePath(QFileInfo(filePath).fileName());
+    // The copy's outcome is not checked on its own: registration below fails without it. A file
+    // found in the font folder itself is already there and must not be removed first.
+    if (QFileInfo(target).canonicalFilePath() != QFileInfo(filePath).canonicalFilePath()) {
+        QFile::remove(target);
+        QFile::copy(filePath, target);
+    }
     QFontDatabase::addApplicationFont(target);
 }
 

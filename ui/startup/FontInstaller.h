@@ -10,8 +10,8 @@ bool FontInstalled(const QString& faceName);
 // writable fonts location).
 QString UserFontsFolder();
 
-// Copies a font file (a bare name, taken from the current directory) into the user's font folder,
-// overwriting, and registers the copy with the running program.
-void InstallFont(const QString& fileName);
+// Copies a font file into the user's font folder, overwriting, and registers the copy with the
+// running program. An empty or missing file installs nothing.
+void InstallFont(const QString& filePath);
 
 }  // namespace tavrolex

@@ -10,6 +10,8 @@
 
 namespace tavrolex {
 
+const char* const kPackageMarkerFile = "installed-by-package";
+
 namespace {
 
 QString ConfigHome() {
@@ -25,15 +27,28 @@ QString ConfigHome() {
 
 }  // namespace
 
+bool IsPortableFolder(const QString& folder) {
+    const QDir dir(folder);
+    // access(2) underneath: read-only mounts and other users' folders both count as not writable.
+    // The data module beside the program tells a portable folder from a bin/ folder, where a
+    // settings file would be out of place.
+    return !folder.isEmpty() && QFileInfo(folder).isWritable() &&
+           QFileInfo(dir, QStringLiteral("Mirtosa.dll")).isFile() &&
+           !QFileInfo::exists(dir.filePath(QString::fromLatin1(kPackageMarkerFile)));
+}
+
+QString UserSettingsFolder() {
+    return QFile::decodeName(UserSettingsFolder(QFile::encodeName(ConfigHome()).toStdString()).c_str());
+}
+
 QString SettingsFileLocation() {
     const QString program = QCoreApplication::applicationFilePath();
-    // access(2) underneath: read-only mounts and other users' folders both count as not writable.
-    const bool writable = !program.isEmpty() && QFileInfo(QFileInfo(program).absolutePath()).isWritable();
+    const bool portable = !program.isEmpty() && IsPortableFolder(QFileInfo(program).absolutePath());
     const QString file =
-        QFile::decodeName(SettingsFilePath(QFile::encodeName(program).toStdString(), writable,
+        QFile::decodeName(SettingsFilePath(QFile::encodeName(program).toStdString(), portable,
                                            QFile::encodeName(ConfigHome()).toStdString())
                               .c_str());
-    if (!file.isEmpty() && !writable) QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!file.isEmpty() && !portable) QDir().mkpath(QFileInfo(file).absolutePath());
     return file;
 }
 

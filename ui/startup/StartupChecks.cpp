@@ -1,6 +1,5 @@
 #include "startup/StartupChecks.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include "startup/FontInstaller.h"
@@ -10,19 +9,15 @@ namespace tavrolex {
 const char* const kGreekFontFace = "Nelko";
 const char* const kGreekFontFile = "Nelko.ttf";
 
-bool CheckGreekFont(IStartupPrompt& prompt) {
+bool CheckGreekFont(IStartupPrompt& prompt, const QStringList& folders) {
     if (!FontInstalled(kGreekFontFace)) {
         if (prompt.Confirm(QStringLiteral("Для работы программы необходим шрифт Nelko. Установить этот шрифт?"),
                            QStringLiteral("Подтверждение")))
-            InstallFont(kGreekFontFile);
+            InstallFont(FindProgramFile(QString::fromLatin1(kGreekFontFile), folders));
     }
     if (FontInstalled(kGreekFontFace)) return true;
     prompt.Message(QStringLiteral("Шрифт Nelko не установлен. Работа программы невозможна"));
     return false;
-}
-
-QStringList DataModuleFolders() {
-    return {QCoreApplication::applicationDirPath(), QDir::currentPath()};
 }
 
 bool LoadDataModule(IStartupPrompt& prompt, const QStringList& folders) {

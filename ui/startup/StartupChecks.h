@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "common/Globals.h"
+#include "startup/ProgramFiles.h"
 #include "startup/StartupPrompt.h"
 
 namespace tavrolex {
@@ -10,8 +11,9 @@ namespace tavrolex {
 extern const char* const kGreekFontFace;     // "Nelko"
 extern const char* const kGreekFontFile;     // "Nelko.ttf"
 
-// Offers to install the Greek font when it is missing; true when it is present afterwards.
-bool CheckGreekFont(IStartupPrompt& prompt);
+// Offers to install the Greek font when it is missing, from the first of the folders that holds
+// "Nelko.ttf"; true when the font is present afterwards.
+bool CheckGreekFont(IStartupPrompt& prompt, const QStringList& folders = ProgramFileFolders());
 
 // Loads "Mirtosa" from the given folders (the program's first, then the current one); on failure
 // reports the load error and frees the loader (DllLoader).

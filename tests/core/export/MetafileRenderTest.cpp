@@ -16,6 +16,7 @@
 #include "export/Metafile.h"
 #include "export/RTF.h"
 #include "text/CodePage1251.h"
+#include "text/NelkoUnicode.h"
 
 namespace tavrolex {
 namespace {
@@ -212,7 +213,10 @@ TEST_F(Readers, LibreOfficePrintsEveryCopyForm) {
         const std::string text = WithoutBlanks(Read(txt));
         for (const Word& w : kWords) {
             if (forms[k].greek) {
-                EXPECT_NE(text.find(w.greek), std::string::npos) << w.greek << " in " << text;
+                // The Greek copy carries Unicode Greek; a picture's text is the bytes drawn in Nelko.
+                const std::string greek =
+                    forms[k].form == TCopyForm::GreekText ? NelkoToUnicode(w.greek) : std::string(w.greek);
+                EXPECT_NE(text.find(greek), std::string::npos) << greek << " in " << text;
             }
             if (forms[k].gloss) {
                 EXPECT_NE(text.find(w.gloss), std::string::npos) << w.gloss << " in " << text;

@@ -10,6 +10,7 @@
 
 #include "export/RTF.h"
 #include "text/CodePage1251.h"
+#include "text/NelkoUnicode.h"
 
 namespace tavrolex {
 namespace {
@@ -39,7 +40,7 @@ protected:
     fs::path Convert(const std::string& document, const std::string& filter, const std::string& ext) {
         fs::path rtf = Dir / "doc.rtf";
         std::ofstream(rtf, std::ios::binary) << document;
-        std::string command = "cd '" + Dir.string() + "' && timeout 180 soffice --headless " +
+        std::string command = "cd '" + Dir.string() + "' && " + Environment + "timeout 180 soffice --headless " +
                               "-env:UserInstallation=file://" + (Dir / "profile").string() +
                               " --convert-to '" + filter + "' --outdir '" + Dir.string() +
                               "' doc.rtf >/dev/null 2>&1";
@@ -54,9 +55,71 @@ protected:
         return s.str();
     }
 
+    // LibreOffice sees only the fonts of the system and, when asked, the Nelko face of the sources:
+    // a home of its own hides any Nelko the user has installed.
+    void UseFonts(bool withNelko) {
+        const fs::path home = Dir / (withNelko ? "home-nelko" : "home");
+        fs::create_directories(home / "data" / "fonts");
+        if (withNelko)
+            fs::copy_file(TAVROLEX_SOURCE_DIR "/data/Nelko.ttf", home / "data" / "fonts" / "Nelko.ttf",
+                          fs::copy_options::overwrite_existing);
+        Environment = "HOME='" + home.string() + "' XDG_DATA_HOME='" + (home / "data").string() +
+                      "' XDG_CACHE_HOME='" + (home / "cache").string() + "' XDG_CONFIG_HOME='" +
+                      (home / "config").string() + "' ";
+    }
+
     fs::path Dir;
+    std::string Environment;
     TCopySettings Settings;
 };
+
+// The font family pdftohtml -xml gives the first text element holding Text; empty when none does.
+std::string FontOfText(const std::string& xml, const std::string& text) {
+    const size_t at = xml.find(text);
+    const size_t element = at == std::string::npos ? at : xml.rfind("<text ", at);
+    if (element == std::string::npos) return {};
+    const size_t idStart = xml.find("font=\"", element) + 6;
+    const std::string id = xml.substr(idStart, xml.find('"', idStart) - idStart);
+    const size_t fontspec = xml.find("<fontspec id=\"" + id + "\"");
+    if (fontspec == std::string::npos) return {};
+    const size_t familyStart = xml.find("family=\"", fontspec) + 8;
+    return xml.substr(familyStart, xml.find('"', familyStart) - familyStart);
+}
+
+// John 1:1-3 copied as Greek text with each verse on a line of its own.
+const char* const kJohn1[] = {
+    "Ἐν ἀρχῇ ἦν ὁ λόγος, καὶ ὁ λόγος ἦν πρὸς τὸν θεόν, καὶ θεὸς ἦν ὁ λόγος.",
+    "οὗτος ἦν ἐν ἀρχῇ πρὸς τὸν θεόν.",
+    "πάντα δι’ αὐτοῦ ἐγένετο, καὶ χωρὶς αὐτοῦ ἐγένετο οὐδὲ ἕν ὃ γέγονεν.",
+};
+
+TEST_F(LibreOfficeReads, GreekCopyReadsAsUnicodeGreekWithOrWithoutNelko) {
+    std::vector<TCopyUnit> units;
+    std::string expected;
+    for (int verse = 1; verse <= 3; ++verse) {
+        units.push_back({true, std::to_string(verse), "", "", 0});
+        std::istringstream words(kJohn1[verse - 1]);
+        for (std::string word; words >> word;) units.push_back({false, UnicodeToNelko(word), "", "", 0});
+        expected += std::to_string(verse) + "\u00A0" + kJohn1[verse - 1] + "\n";
+    }
+    const std::string document = BuildCopyDocument(TCopyForm::GreekText, units, Settings);
+    for (bool withNelko : {true, false}) {
+        SCOPED_TRACE(withNelko ? "with Nelko" : "without Nelko");
+        UseFonts(withNelko);
+        // The blank before each verse's paragraph break is layout, not text.
+        std::string text;
+        std::istringstream lines(Read(Convert(document, "txt:Text (encoded):UTF8", "txt")));
+        for (std::string line; std::getline(lines, line);) {
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+            text += line + "\n";
+        }
+        EXPECT_NE(text.find(expected), std::string::npos) << text;
+        // The Greek is drawn with Nelko's own glyphs when the reader has the face, else with another.
+        const fs::path pdf = Convert(document, "pdf", "pdf"), xml = Dir / "doc.xml";
+        ASSERT_EQ(std::system(("pdftohtml -xml -stdout -i '" + pdf.string() + "' > '" + xml.string() + "'").c_str()), 0);
+        EXPECT_EQ(FontOfText(Read(xml), "λόγος").find("Nelko") != std::string::npos, withNelko) << Read(xml);
+    }
+}
 
 TEST_F(LibreOfficeReads, GlossCopyKeepsRussianAndVerseNumbers) {
     std::vector<TCopyUnit> units = {{true, "16", "", "", 0},

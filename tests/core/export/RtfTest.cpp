@@ -106,9 +106,13 @@ protected:
         "{\\rtf1\\ansi\\ansicpg1252\r\n"
         "{\\fonttbl{\\f0\\fdontcare\\fcharset2 Nelko;}{\\f1\\fswiss\\fcharset204 Verdana;}}\r\n"
         "{\\colortbl\\red0\\green0\\blue255;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}\r\n";
-    const std::string GreekParagraph = "\\pard\\plain\\qj\\f0\\fs28\\cf0 ";
+    const std::string GreekParagraph = "\\pard\\plain\\qj\\f0\\fs28\\uc1\\cf0 ";
     const std::string GlossParagraph = "\\pard\\plain\\qj\\f1\\fs20\\cf2 ";
     const std::string End = "\\par\\~}";
+    // The Greek words as Unicode, each character followed by its byte.
+    const std::string En = "\\u949 e\\u957 n";
+    const std::string Arch = "\\u945 a\\u961 r\\u968 c\\u951 h";
+    const std::string Logos = "\\u955 l\\u959 o\\u947 g\\u959 o\\u963 s";
     const std::string V = Utf8ToCp1251("в");
     const std::string Slovo = Utf8ToCp1251("слово");
     TCopySettings Settings;
@@ -123,9 +127,10 @@ TEST_F(CopyDocument, TextFormsColourVerseNumbersAndSkipEmptyGlosses) {
         std::string body;
     };
     const Case cases[] = {
-        {TCopyForm::GreekText, false, GreekParagraph, "\\cf1 1\\cf0  en arch \\cf1 2\\cf0  logos"},
+        {TCopyForm::GreekText, false, GreekParagraph,
+         "\\cf1 1\\cf0  " + En + " " + Arch + " \\cf1 2\\cf0  " + Logos},
         {TCopyForm::GreekText, true, GreekParagraph,
-         "\\par \\cf1 1\\cf0 \\~en arch \\par \\cf1 2\\cf0 \\~logos"},
+         "\\par \\cf1 1\\cf0 \\~" + En + " " + Arch + " \\par \\cf1 2\\cf0 \\~" + Logos},
         {TCopyForm::Gloss, false, GlossParagraph, "\\cf1 1\\cf2  " + V + " \\cf1 2\\cf2  " + Slovo},
         {TCopyForm::Gloss, true, GlossParagraph,
          "\\par \\cf1 1\\cf2 \\~" + V + " \\par \\cf1 2\\cf2 \\~" + Slovo},
@@ -141,13 +146,34 @@ TEST_F(CopyDocument, SelectionFromMidVerseHasNoNumberForThatVerse) {
     Settings.LinesBreak = true;
     std::vector<TCopyUnit> fromSecondWord(Units.begin() + 2, Units.end());
     EXPECT_EQ(Document(TCopyForm::GreekText, fromSecondWord),
-              Header + GreekParagraph + "arch \\par \\cf1 2\\cf0 \\~logos" + End);
+              Header + GreekParagraph + Arch + " \\par \\cf1 2\\cf0 \\~" + Logos + End);
 }
 
 TEST_F(CopyDocument, TrailingVerseNumberLosesItsTrailingBlank) {
     std::vector<TCopyUnit> endsWithHeader(Units.begin(), Units.begin() + 4);
     EXPECT_EQ(Document(TCopyForm::GreekText, endsWithHeader),
-              Header + GreekParagraph + "\\cf1 1\\cf0  en arch \\cf1 2\\cf0" + End);
+              Header + GreekParagraph + "\\cf1 1\\cf0  " + En + " " + Arch + " \\cf1 2\\cf0" + End);
+}
+
+// Readers that know Unicode read the Greek as Greek; older ones skip to the Nelko bytes after it.
+TEST_F(CopyDocument, GreekIsUnicodeWithItsBytesAfterIt) {
+    const std::pair<std::string, std::string> kCases[] = {
+        // A mark and its capital are one character of two bytes.
+        {"\x80" "En", "{\\uc2\\u7960 \x80" "E}\\u957 n"},
+        // Punctuation whose code point names another byte in the Nelko face goes in the other font.
+        {"di'", "\\u948 d\\u953 i{\\f1\\u8217 '}"},
+        {"l\xF1gow:", "\\u955 l\\u972 \xF1\\u947 g\\u959 o\\u962 w{\\f1\\u183 :}"},
+        {"-", "{\\f1\\u8212 -}"},
+        {"\x88", "{\\f1\\u180 \x88}"},
+        // A stand-alone mark keeps the Nelko face.
+        {"\x80", "\\u8127 \x80"},
+        // Bytes that read as themselves stay, escaped where RTF needs it.
+        {"12 (a), {b}", "12 (\\u945 a), \\{\\u946 b\\}"},
+    };
+    for (const auto& [bytes, rtf] : kCases) {
+        EXPECT_EQ(Document(TCopyForm::GreekText, {{false, bytes, "", "", 0}}), Header + GreekParagraph + rtf + End)
+            << bytes;
+    }
 }
 
 TEST_F(CopyDocument, ReservedBytesInTextsAreEscaped) {
@@ -173,36 +199,6 @@ TEST_F(CopyDocument, PictureFormHoldsOneGroupPerUnitSeparatedBySpaces) {
 TEST_F(CopyDocument, NothingSelectedGivesNoDocument) {
     EXPECT_EQ(Document(TCopyForm::GreekText, {}), "");
 }
-
-struct MarkupCase {
-    const char* name;
-    std::string markup;
-    std::string text;
-};
-
-class MarkupText : public testing::TestWithParam<MarkupCase> {};
-
-TEST_P(MarkupText, AppendsPlainText) {
-    std::string text = "before|";
-    MarkupToText(GetParam().markup, text);
-    EXPECT_EQ(text, "before|" + GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tags, MarkupText,
-    testing::Values(MarkupCase{"Empty", "", ""},
-                    MarkupCase{"Break", "a<br>b<BR>c<Br>d", "a\r\nb\r\nc\r\nd"},
-                    MarkupCase{"ClosingBreak", "a</br>b", "a\r\nb"},
-                    MarkupCase{"BreakWithSlashOrSpace", "a<br/>b<br >c", "abc"},
-                    MarkupCase{"OpeningParagraph", "a<p>b<P align=center>c<pre>d", "a\r\nb\r\nc\r\nd"},
-                    MarkupCase{"ClosingParagraph", "a</p>b", "ab"},
-                    MarkupCase{"OtherTags", "<font color=\"#FF0000\"><b>a</b></font><a href=#1>b</a>", "ab"},
-                    MarkupCase{"SourceLineBreaks", "a\r\nb\nc\r", "abc"},
-                    MarkupCase{"SpacesAndEntitiesKept", " a > b &amp; ", " a > b &amp; "},
-                    MarkupCase{"UnclosedTagEnds", "a<b c", "a"},
-                    MarkupCase{"LoneLessThanAtEnd", "a<", "a"},
-                    MarkupCase{"EightBit", "\xC0<br>\xFF", "\xC0\r\n\xFF"}),
-    [](const testing::TestParamInfo<MarkupCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tavrolex

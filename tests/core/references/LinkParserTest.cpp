@@ -8,6 +8,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -92,6 +93,48 @@ TEST(LinkParser, WithoutTheFileNothingMatches) {
     parser.LoadFromFile((fs::temp_directory_path() / "tavrolex-no-such-books.ini").string());
     EXPECT_FALSE(parser.Loaded);
     for (const char* typed : {"Мф 5:3", "5:3"}) ExpectParses(parser, RefCase{typed, 0, 0, 0});
+}
+
+// The user's own file is read after the program's: the books it lists take its lists, the others
+// keep the program's; either file alone is enough.
+TEST(LinkParser, UserFileWinsForTheBooksItLists) {
+    const fs::path dir = fs::temp_directory_path() / ("tavrolex-user-books-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string user = (dir / "Books.ini").string();
+    const std::string missing = (dir / "none.ini").string();
+    std::ofstream(user, std::ios::binary)
+        << Utf8ToCp1251("; свои сокращения\r\n[Abbreviations]\r\n1 = Мтф;Матфеево\r\n27 = \r\n"
+                        "[Other]\r\n2 = Мрк\r\n");
+    const std::string utf8 = (dir / "utf8.ini").string();
+    std::ofstream(utf8, std::ios::binary) << "[Abbreviations]\n26 = Евр;Ёвр\n2 = Сё\n";
+    struct Case {
+        std::vector<std::string> files;
+        bool loaded;
+        std::vector<RefCase> refs;
+    } cases[] = {
+        {{kShippedBooks, user},
+         true,
+         {{"Мтф 5:3", 1, 5, 3}, {"Матфеево 5", 1, 5, 0}, {"Мк 1:1", 2, 1, 1}, {"Ин 3:16", 4, 3, 16},
+          // The user's list replaces the program's: "Мф" is gone, and so is every name of book 27.
+          {"Мф 5:3", 0, 0, 0}, {"Откр 1:1", 0, 0, 0}, {"Мрк 1:1", 0, 0, 0}}},
+        {{kShippedBooks, missing}, true, {{"Мф 5:3", 1, 5, 3}, {"Откр 1:1", 27, 1, 1}, {"Мтф 5:3", 0, 0, 0}}},
+        {{missing, user}, true, {{"Мтф 5:3", 1, 5, 3}, {"Мк 1:1", 0, 0, 0}}},
+        // Written by an editor of today: UTF-8 rather than code page 1251.
+        {{kShippedBooks, utf8}, true, {{"Ёвр 11:1", 26, 11, 1}, {"Евр 11:1", 26, 11, 1}, {"Сё 1:1", 2, 1, 1}}},
+        {{missing}, false, {{"Мф 5:3", 0, 0, 0}}},
+        {{}, false, {{"Мф 5:3", 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.files.size() << " files, first " << (c.files.empty() ? "" : c.files[0]));
+        TLinkParser parser;
+        parser.LoadFromFiles(c.files);
+        EXPECT_EQ(parser.Loaded, c.loaded);
+        for (const RefCase& ref : c.refs) {
+            SCOPED_TRACE(ref.typed);
+            ExpectParses(parser, ref);
+        }
+    }
+    fs::remove_all(dir);
 }
 
 class ShippedBooks : public testing::TestWithParam<RefCase> {

@@ -1,4 +1,5 @@
-// The Greek keyboard of the search dialog: the key table, the letter buttons and their hints.
+// The Greek keyboard of the search dialog: the key table, the letter buttons and their hints, and
+// Unicode Greek typed or pasted into the Greek text.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -62,6 +63,39 @@ TEST(GreekKeyboard, LetterButtons) {
         EXPECT_EQ(GreekLetterCode(bad), 0);
         EXPECT_EQ(GreekLetterHint(bad), "");
     }
+}
+
+TEST(GreekKeyboard, UnicodeGreekLettersTypeTheCodesOfTheirButtons) {
+    const std::u32string small = U"αβγδεζηθικλμνξοπρστυφχψω", capitals = U"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ";
+    for (int tag = 1; tag <= kGreekLetterCount; ++tag) {
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(GreekKeyForUnicode(small[tag - 1]), GreekLetterCode(tag));
+        EXPECT_EQ(GreekKeyForUnicode(capitals[tag - 1]), GreekLetterCode(tag));
+    }
+    EXPECT_EQ(GreekKeyForUnicode(U'ς'), 's');
+    // Characters outside the Greek blocks go through the key table.
+    EXPECT_EQ(GreekKeyForUnicode(U'L'), 'l');
+    EXPECT_EQ(GreekKeyForUnicode(U'д'), 'l');
+    EXPECT_EQ(GreekKeyForUnicode(U' '), ' ');
+    for (char32_t dropped : {U'ϛ', U'ϝ', U'·', U'\u0387', U'\u037E', U'\u1FBF', U'\u0301', U'’', U'1', U'\n', U'€'})
+        EXPECT_EQ(GreekKeyForUnicode(dropped), 0) << std::hex << unsigned(dropped);
+}
+
+TEST(GreekKeyboard, PastedTextGivesWhatTypingItGives) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"λόγος", "logos"},
+        {"Λόγος", "logos"},
+        {"ΛΌΓΟΣ", "logos"},
+        {"λο\u0301γος", "logos"},                   // NFD
+        {"\u039B\u03BF\u0301\u03B3\u03BF\u03C2", "logos"},
+        {"Ἐν ἀρχῇ ἦν", "en arxh hn"},
+        {"ῥῆμα ᾯ Ϊ ΰ", "rhma v i u"},
+        {"δι’ αὐτοῦ, καὶ·", "di autou kai"},       // punctuation goes as it goes from the keys
+        {"logos Слово", "logos ckjdj"},            // Latin and Russian as their keys type them
+        {"12 ϛ\t\b\r\n", " "},
+        {"", ""},
+    };
+    for (auto [pasted, letters] : kCases) EXPECT_EQ(UnicodeToSearchLetters(pasted), letters) << pasted;
 }
 
 }  // namespace

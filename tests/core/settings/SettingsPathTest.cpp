@@ -8,7 +8,7 @@ namespace {
 TEST(SettingsFilePathTest, BesideTheProgramOrPerUser) {
     struct Case {
         const char* program;
-        bool writable;
+        bool portable;
         const char* configHome;
         const char* expected;
     } cases[] = {
@@ -18,7 +18,7 @@ TEST(SettingsFilePathTest, BesideTheProgramOrPerUser) {
          "/media/stick/Tavrolex Explorer/tavrolex.ini"},
         {"/srv/tavrolex.exe", true, "/home/ann/.config", "/srv/tavrolex.ini"},
         {"/srv/my.reader.bin", true, "", "/srv/my.reader.ini"},
-        // A read-only install: the user's own file, named after the program.
+        // An installed program: the user's own file, named after the program.
         {"/opt/tavrolex/tavrolex", false, "/home/ann/.config", "/home/ann/.config/tavrolex/tavrolex.ini"},
         {"/opt/tavrolex/tavrolex", false, "/home/ann/.config/", "/home/ann/.config/tavrolex/tavrolex.ini"},
         {"/usr/lib/reader/reader", false, "/cfg", "/cfg/tavrolex/reader.ini"},
@@ -31,9 +31,16 @@ TEST(SettingsFilePathTest, BesideTheProgramOrPerUser) {
         {"", false, "", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.program) + (c.writable ? " writable, " : " read-only, ") + c.configHome);
-        EXPECT_EQ(SettingsFilePath(c.program, c.writable, c.configHome), c.expected);
+        SCOPED_TRACE(std::string(c.program) + (c.portable ? " portable, " : " installed, ") + c.configHome);
+        EXPECT_EQ(SettingsFilePath(c.program, c.portable, c.configHome), c.expected);
     }
+}
+
+TEST(UserSettingsFolderTest, UnderAnAbsoluteConfigHomeOnly) {
+    EXPECT_EQ(UserSettingsFolder("/home/ann/.config"), "/home/ann/.config/tavrolex");
+    EXPECT_EQ(UserSettingsFolder("/home/ann/.config/"), "/home/ann/.config/tavrolex");
+    EXPECT_EQ(UserSettingsFolder("relative"), "");
+    EXPECT_EQ(UserSettingsFolder(""), "");
 }
 
 TEST(XdgConfigHomeTest, FollowsTheBaseDirectoryRules) {

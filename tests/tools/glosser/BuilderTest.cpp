@@ -11,7 +11,7 @@ namespace {
 
 GlossVerseInput Verse(const std::vector<std::vector<std::string>>& words, const std::string& synodal) {
     GlossVerseInput verse;
-    for (const auto& word : words) verse.words.push_back({word[0], word[1], word[2]});
+    for (const auto& word : words) verse.words.push_back({word[0], word[1], word[2], word[0]});
     verse.synodal = synodal;
     return verse;
 }

@@ -88,21 +88,52 @@ TEST_F(GlossTableFilesTest, SourcesFileHasOneLinePerWordLine) {
               "english\t0\n");
 }
 
-TEST_F(GlossTableFilesTest, ReportCountsSourcesAndShowsTheSample) {
+TEST_F(GlossTableFilesTest, ReportCountsSourcesChecksAndShowsTheSamples) {
     std::string error;
     GlossRunOptions options;
-    options.sampleSize = 3;
+    options.report.randomSample = 3;
+    options.report.rareSample = 2;
+    options.report.seed = 7;
     ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), options, &error)) << error;
     const std::string report = ReadFile(out_ / "gloss-report.txt");
     EXPECT_NE(report.find("words: 7\n"), std::string::npos) << report;
     EXPECT_NE(report.find("  article (empty): 1 (14.3 %)\n"), std::string::npos) << report;
     EXPECT_NE(report.find("  English (no Russian rendering known): 1 (14.3 %)\n"), std::string::npos) << report;
     EXPECT_NE(report.find("Russian gloss (all but English): 6 (85.7 %)\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("  χαίρω 1\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("Sample of 3 words (seed 1904)"), std::string::npos) << report;
-    const std::regex sampled("\nMAT 1:[134]  \\S+  \\[\\S+\\]  = \"[^\"]*\"  \\([^\n]+\\)\n    ");
-    EXPECT_EQ(std::distance(std::sregex_iterator(report.begin(), report.end(), sampled), std::sregex_iterator()), 3)
+    EXPECT_NE(report.find("coverage: a Russian gloss for 5 of 6 words that are not articles (83.33 %"), std::string::npos)
         << report;
+    EXPECT_NE(report.find("  χαίρω 1\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Review sample 1: 3 words drawn uniformly among the 6 words that are not articles (seed 7)"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Review sample 2: 2 words drawn uniformly among the 6 words of lemmas seen fewer than 10 "
+                          "times (seed 8)"),
+              std::string::npos)
+        << report;
+    const std::regex sampled("\n  \\[w\\d+\\] MAT 1:[134]  \\S+  \\S+  \\[\\S+\\]  en \"[^\"]*\"  = \"[^\"]*\"  \\([a-z-]+\\)\n      ");
+    EXPECT_EQ(std::distance(std::sregex_iterator(report.begin(), report.end(), sampled), std::sregex_iterator()), 5)
+        << report;
+    EXPECT_EQ(report.find("verdict"), std::string::npos) << "no review file, no verdicts";
+}
+
+TEST_F(GlossTableFilesTest, ReviewVerdictsJoinTheSampleAndAreCounted) {
+    GlossRunOptions options;
+    options.report.randomSample = 6;  // every word that is not an article
+    options.report.rareSample = 0;
+    WriteFile(out_ / "gloss-review.txt", "# reader's verdicts\nw2 ok\nw3 bad gloss from a neighbour\n\nw99 ok\n");
+    std::string error;
+    ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), options, &error)) << error;
+    const std::string report = ReadFile(out_ / "gloss-report.txt");
+    EXPECT_NE(report.find("judged 2 of 6; acceptable 1 (50.0 %, Wilson 95 % 9.5-90.5 %)"), std::string::npos) << report;
+    EXPECT_NE(report.find("verdict: NOT acceptable - gloss from a neighbour"), std::string::npos) << report;
+    EXPECT_NE(report.find("verdict: not judged"), std::string::npos) << report;
+
+    WriteFile(out_ / "gloss-review.txt", "w2 fine\n");
+    EXPECT_FALSE(GlossTableFiles(in_.Path(), out_.Path(), options, &error));
+    EXPECT_NE(error.find("expected ok or bad"), std::string::npos) << error;
+    options.reviewPath = out_ / "missing.txt";
+    EXPECT_FALSE(GlossTableFiles(in_.Path(), out_.Path(), options, &error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }
 
 TEST_F(GlossTableFilesTest, SameInputSameBytes) {
@@ -160,6 +191,7 @@ TEST(RunGlosser, RejectsBadCommandLines) {
     EXPECT_EQ(run({"--tables", "a"}), 2);
     EXPECT_EQ(run({"--tables", "a", "--out", "b", "--bogus", "c"}), 2);
     EXPECT_EQ(run({"--tables", "a", "--out", "b", "--sample", "many"}), 2);
+    EXPECT_EQ(run({"--tables", "a", "--out", "b", "--rare-sample", "-"}), 2);
     EXPECT_EQ(run({"--tables", "/no/such/folder", "--out", "/no/such/folder"}), 1);
 }
 
@@ -172,6 +204,16 @@ TEST(FullGlosses, CoverTheTextAndLeaveArticlesEmpty) {
     std::smatch share;
     ASSERT_TRUE(std::regex_search(report, share, std::regex("Russian gloss \\(all but English\\): \\d+ \\(([0-9.]+) %\\)")));
     EXPECT_GE(std::stod(share[1]), 95.0);
+    // The targets the glosser is held to, as its own checks count them.
+    auto figure = [&](const std::string& pattern) {
+        std::smatch found;
+        EXPECT_TRUE(std::regex_search(report, found, std::regex(pattern))) << pattern;
+        return found.size() > 1 ? std::stod(found[1]) : -1.0;
+    };
+    EXPECT_GE(figure("coverage: a Russian gloss for \\d+ of \\d+ words that are not articles \\(([0-9.]+) %"), 99.8);
+    EXPECT_LE(figure("English glosses: \\d+ of \\d+ words \\(([0-9.]+) %"), 0.05);
+    EXPECT_EQ(figure("with a capital: (\\d+) \\(target 0\\)"), 0.0);
+    EXPECT_EQ(figure("lacks the negation its verse has: (\\d+) \\(target 0\\)"), 0.0);
     std::vector<TableRow> rows;
     std::string error;
     ASSERT_TRUE(ReadTable(dir + "/greek.tsv", &rows, &error)) << error;

@@ -11,7 +11,7 @@
 
 #include "BuildReport.h"
 #include "ModuleBuilder.h"
-#include "NelkoEncoding.h"
+#include "text/NelkoUnicode.h"
 #include "SourceTables.h"
 
 namespace tavrolex::test {
@@ -69,17 +69,7 @@ inline void WriteTables(const std::string& dir, const std::map<std::string, std:
     for (const auto& [name, text] : tables) WriteFile(dir + "/" + name, text);
 }
 
-inline const NelkoEncoding& Encoding() {
-    static NelkoEncoding encoding;
-    static bool loaded = [] {
-        std::string error;
-        bool ok = encoding.Load(DefaultNelkoTablePath(), &error);
-        EXPECT_TRUE(ok) << error;
-        return ok;
-    }();
-    (void)loaded;
-    return encoding;
-}
+inline const NelkoEncoding& Encoding() { return NelkoTable(); }
 
 // The tables parsed and built into blocks; the report collects what the build said.
 inline bool BuildBlocks(const std::map<std::string, std::string>& tables, ModuleBlockBytes* blocks,

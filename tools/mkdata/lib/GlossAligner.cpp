@@ -87,9 +87,15 @@ void DirectionalAligner::Model1Iteration() {
         const auto& ids = pairIds_[s];
         for (size_t j = 0; j < columns; ++j) {
             double total = 0;
-            for (size_t i = 0; i < rows; ++i) total += table_[ids[i * columns + j]];
+            for (size_t i = 0; i < rows; ++i) {
+                if (Allows(s, static_cast<int>(i) - 1, static_cast<int>(j))) total += table_[ids[i * columns + j]];
+            }
             if (total <= 0) continue;
-            for (size_t i = 0; i < rows; ++i) counts_[ids[i * columns + j]] += table_[ids[i * columns + j]] / total;
+            for (size_t i = 0; i < rows; ++i) {
+                if (Allows(s, static_cast<int>(i) - 1, static_cast<int>(j))) {
+                    counts_[ids[i * columns + j]] += table_[ids[i * columns + j]] / total;
+                }
+            }
         }
     }
     Normalize();
@@ -110,7 +116,13 @@ void DirectionalAligner::PrepareJumps(int length, std::vector<double>* table) co
     }
 }
 
+bool DirectionalAligner::Allows(size_t s, int fromPos, int toPos) const {
+    if (fromPos < 0) return true;  // the empty word
+    return reversed_ ? corpus_[s].Allows(toPos, fromPos) : corpus_[s].Allows(fromPos, toPos);
+}
+
 double DirectionalAligner::Emission(size_t s, int fromPos, int toPos) const {
+    if (!Allows(s, fromPos, toPos)) return 0;
     const size_t columns = To(s).size();
     return table_[pairIds_[s][(fromPos + 1) * columns + toPos]];
 }
@@ -313,7 +325,7 @@ std::vector<AlignLink> Symmetrize(const std::vector<int>& sourceToTarget, const 
     std::vector<AlignLink> links;
     for (int i = 0; i < I; ++i) {
         for (int j = 0; j < J; ++j) {
-            if (chosen[at(i, j)]) links.push_back({i, j});
+            if (chosen[at(i, j)]) links.push_back({i, j, 0, 0, inUnion[at(i, j)] == 3});
         }
     }
     return links;

@@ -13,6 +13,12 @@ namespace tavrolex {
 struct SentencePair {
     std::vector<int> source;  // token ids >= 0
     std::vector<int> target;
+    // Which words may link: [source position * target.size() + target position]. Empty lets every
+    // pair link; a word whose every pair is barred links to nothing.
+    std::vector<char> allowed;
+    bool Allows(size_t sourcePos, size_t targetPos) const {
+        return allowed.empty() || allowed[sourcePos * target.size() + targetPos];
+    }
 };
 
 struct AlignLink {
@@ -22,6 +28,7 @@ struct AlignLink {
     // t(target word | source word) and t(source word | target word). Symmetrize leaves them 0.
     double forward = 0;
     double backward = 0;
+    bool both = false;  // both directions' alignments have it, not only their union
     friend bool operator==(const AlignLink& a, const AlignLink& b) {
         return a.source == b.source && a.target == b.target;
     }
@@ -55,6 +62,7 @@ private:
     void Normalize();
     void PrepareJumps(int length, std::vector<double>* table) const;
     double Emission(size_t s, int fromPos, int toPos) const;
+    bool Allows(size_t s, int fromPos, int toPos) const;
 
     const std::vector<SentencePair>& corpus_;
     bool reversed_;

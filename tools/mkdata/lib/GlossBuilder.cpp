@@ -1,13 +1,22 @@
 #include "GlossBuilder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "GlossCooccurrence.h"
 #include "GlossFunctionWords.h"
+#include "GlossMatching.h"
+#include "GlossNames.h"
+#include "GlossRenderings.h"
 #include "GlossRussian.h"
+#include "GlossWords.h"
+#include "RussianWordClass.h"
 
 namespace tavrolex {
 namespace {
@@ -20,130 +29,47 @@ private:
     std::unordered_map<std::string, int> ids_;
 };
 
-// How often each rendering (a sequence of Russian stems) was aligned to a lemma, or to a lemma
-// with one morphology code, and in which spellings.
-class RenderingCounts {
-public:
-    void Add(const std::string& key, const std::string& stems, const std::string& display, double strength) {
-        Entry& entry = byKey_[key][stems];
-        ++entry.count;
-        entry.strength += strength;
-        ++entry.displays[display];
-    }
-
-    // The most frequent rendering in its most frequent spelling. Among equally frequent ones the
-    // one with the stronger links wins: a lemma seen twice with two renderings should not get
-    // the one that sorts first.
-    const std::string* Best(const std::string& key) const {
-        auto found = byKey_.find(key);
-        if (found == byKey_.end()) return nullptr;
-        const Entry* best = nullptr;
-        for (const auto& [stems, entry] : found->second) {
-            if (!best || entry.count > best->count || (entry.count == best->count && entry.strength > best->strength)) {
-                best = &entry;
-            }
-        }
-        const std::string* display = nullptr;
-        int count = 0;
-        for (const auto& [text, n] : best->displays) {
-            if (n > count) {
-                display = &text;
-                count = n;
-            }
-        }
-        return display;
-    }
-
-    // Whether the key was seen at all, and the share of its renderings that were these stems.
-    bool Has(const std::string& key) const { return byKey_.count(key) != 0; }
-    double Share(const std::string& key, const std::string& stems) const {
-        auto found = byKey_.find(key);
-        if (found == byKey_.end()) return 0;
-        int total = 0, count = 0;
-        for (const auto& [rendering, entry] : found->second) {
-            total += entry.count;
-            if (rendering == stems) count = entry.count;
-        }
-        return total ? static_cast<double>(count) / total : 0;
-    }
-
-private:
-    struct Entry {
-        int count = 0;
-        double strength = 0;
-        std::map<std::string, int> displays;
-    };
-    std::unordered_map<std::string, std::map<std::string, Entry>> byKey_;
-};
-
 struct VerseTokens {
     std::vector<RussianToken> russian;
-    std::vector<std::string> display;
+    std::vector<std::string> display;  // as a gloss shows it
     std::vector<std::string> stems;
-    std::vector<int> wordOfSource;  // model position -> index of the Greek word
+    std::vector<unsigned> classes;     // RussianClass bits
+    std::vector<char> capital;         // a capital the text keeps inside sentences too
+    std::vector<int> modelOfWord;      // Greek word -> position in the aligner's pair, -1 for the article
+    std::vector<char> nameWord;        // a capitalised Greek word the verse spells out
+    std::vector<char> nameToken;       // a Russian word that spells a Greek name of the verse
+    std::vector<char> rare;            // a Greek word of a rare lemma, or a capitalised one
 };
 
-double Strength(const AlignLink& link) { return std::max(link.forward, link.backward); }
-
-struct PhraseRules {
-    double minLink = 0;
-    double minPhraseLink = 0;
-    size_t maxWords = 1;
+// The Russian words one Greek word took from its verse, in verse order.
+struct Choice {
+    std::vector<int> positions;
+    double strength = 0;
 };
 
-// The Russian words of one Greek word: its strongest link, grown by the links next to it, so that
-// a phrase (себя самих) stays whole and a stray link elsewhere in the verse is dropped. A phrase
-// does not reach across punctuation.
-std::vector<int> CoreRun(const std::vector<AlignLink>& links, const std::vector<RussianToken>& russian,
-                         const PhraseRules& rules, double* strength) {
-    const AlignLink* strongest = nullptr;
-    for (const auto& link : links) {
-        if (Strength(link) >= rules.minLink && (!strongest || Strength(link) > Strength(*strongest))) {
-            strongest = &link;
-        }
-    }
-    if (!strongest) return {};
-    *strength = Strength(*strongest);
-    std::vector<int> run{strongest->target};
-    for (bool grown = true; grown && run.size() < rules.maxWords;) {
-        grown = false;
-        for (const auto& link : links) {
-            if (run.size() == rules.maxWords || std::sqrt(link.forward * link.backward) < rules.minPhraseLink) continue;
-            if (link.target == run.front() - 1 && !russian[run.front()].afterPunctuation) {
-                run.insert(run.begin(), link.target);
-                grown = true;
-            } else if (link.target == run.back() + 1 && !russian[link.target].afterPunctuation) {
-                run.push_back(link.target);
-                grown = true;
-            }
-        }
-    }
-    return run;
-}
-
-// Nouns, verbs and adjectives, which a Russian preposition or particle alone never renders.
-bool IsContentWord(const std::string& morph) {
-    return morph.compare(0, 2, "N-") == 0 || morph.compare(0, 2, "V-") == 0 || morph.compare(0, 2, "A-") == 0;
-}
-
-std::string Join(const std::vector<std::string>& parts) {
-    std::string out;
-    for (const auto& part : parts) {
-        if (!out.empty()) out += ' ';
-        out += part;
-    }
-    return out;
+double Distance(size_t w, size_t words, size_t p, size_t tokens) {
+    return std::fabs((w + 0.5) / words - (p + 0.5) / tokens);
 }
 
 class Glosser {
 public:
     Glosser(const std::vector<GlossVerseInput>& verses, const GlossOptions& options)
         : verses_(verses), options_(options), tokens_(verses.size()), corpus_(verses.size()),
-          aligned_(verses.size()) {}
+          choices_(verses.size()) {}
 
     std::vector<std::vector<GlossResult>> Run() {
         Tokenize();
-        AlignWords();
+        for (size_t v = 0; v < verses_.size(); ++v) BarPairs(v);
+        aligner_.emplace(corpus_, options_.aligner);
+        aligner_->Train();
+        cooccurrence_.emplace(corpus_);
+        for (size_t v = 0; v < verses_.size(); ++v) Choose(v);
+        // A rare lemma's choices in its other verses tell which word of this one renders it
+        // (παραχειμάσαι is "перезимовать" where Tit 3:12 has "перезимовать" too): a second round.
+        CollectRareRenderings();
+        for (size_t v = 0; v < verses_.size(); ++v) {
+            if (std::find(tokens_[v].rare.begin(), tokens_[v].rare.end(), 1) != tokens_[v].rare.end()) Choose(v);
+        }
         CountRenderings();
         std::vector<std::vector<GlossResult>> results(verses_.size());
         for (size_t v = 0; v < verses_.size(); ++v) results[v] = GlossVerse(v);
@@ -151,125 +77,611 @@ public:
     }
 
 private:
+    struct Candidate {
+        double score;
+        double distance;
+        int word;
+        int position;
+        double strength;
+    };
+
     const FunctionWord* Entry(const GlossWordInput& word) const { return FindFunctionWord(word.lemma, word.morph); }
 
+    bool IsRare(const GlossWordInput& word) {
+        return lemmaCounts_[lemmas_.Id(word.lemma)] < options_.rareLemma;
+    }
+
     void Tokenize() {
-        RussianStemmer stemmer;
-        RussianCasing casing(stemmer);
+        RussianCasing casing(stemmer_);
         for (size_t v = 0; v < verses_.size(); ++v) {
             tokens_[v].russian = TokenizeRussian(verses_[v].synodal);
             for (const auto& token : tokens_[v].russian) casing.Count(token);
         }
+        std::unordered_set<std::string> forms;
+        for (const auto& verse : tokens_) {
+            for (const auto& token : verse.russian) forms.insert(token.lower);
+        }
+        std::unordered_map<std::string, unsigned> refined;
+        auto classesOf = [&](const std::string& lower) {
+            auto found = refined.find(lower);
+            if (found != refined.end()) return found->second;
+            const unsigned classes = RefineByOtherForms(lower, GuessRussianClasses(lower),
+                                                        [&](std::string_view form) { return forms.count(std::string(form)) != 0; });
+            return refined.emplace(lower, classes).first->second;
+        };
         Vocabulary stems;
         for (size_t v = 0; v < verses_.size(); ++v) {
             VerseTokens& verse = tokens_[v];
             for (const auto& token : verse.russian) {
                 verse.display.push_back(casing.Display(token));
-                verse.stems.push_back(stemmer.Stem(token.lower));
+                verse.stems.push_back(stemmer_.Stem(token.lower));
                 corpus_[v].target.push_back(stems.Id(verse.stems.back()));
+                // A capital kept inside sentences marks a name or a word of reverence: a noun
+                // or a pronoun whatever its ending says (Павел, Пилат).
+                const bool capital = verse.display.back() != token.lower && verse.display.back() == token.surface;
+                verse.capital.push_back(capital);
+                verse.classes.push_back(classesOf(token.lower) | (capital ? kRuNoun | kRuPronoun : 0u));
             }
             // The article has no Russian counterpart; left in, it would only draw links.
-            const auto& words = verses_[v].words;
-            for (size_t w = 0; w < words.size(); ++w) {
-                if (IsArticle(words[w].morph)) continue;
-                verse.wordOfSource.push_back(static_cast<int>(w));
-                corpus_[v].source.push_back(lemmas_.Id(words[w].lemma));
+            for (const auto& word : verses_[v].words) {
+                if (IsArticle(word.morph)) {
+                    verse.modelOfWord.push_back(-1);
+                    continue;
+                }
+                verse.modelOfWord.push_back(static_cast<int>(corpus_[v].source.size()));
+                const int lemma = lemmas_.Id(word.lemma);
+                corpus_[v].source.push_back(lemma);
+                if (lemmaCounts_.size() <= static_cast<size_t>(lemma)) lemmaCounts_.resize(lemma + 1, 0);
+                ++lemmaCounts_[lemma];
             }
         }
     }
 
-    // The Russian words each Greek word renders in its verse. A function word keeps only the
-    // renderings its table entry accepts, and those may form a phrase (так что) however weakly
-    // the second word is linked; a noun, verb or adjective never takes a Russian preposition or
-    // particle.
-    void AlignWords() {
-        aligner_.emplace(corpus_, options_.aligner);
-        aligner_->Train();
-        strength_.resize(verses_.size());
-        for (size_t v = 0; v < verses_.size(); ++v) {
-            const auto& words = verses_[v].words;
-            const auto& russian = tokens_[v].russian;
-            std::vector<std::vector<AlignLink>> byWord(words.size());
-            for (const auto& link : aligner_->Links(v)) {
-                const auto& word = words[tokens_[v].wordOfSource[link.source]];
-                const std::string& lower = russian[link.target].lower;
-                const FunctionWord* entry = Entry(word);
-                if (entry ? IsAcceptedRendering(*entry, lower)
-                          : !IsContentWord(word.morph) || !IsRussianFunctionWord(lower)) {
-                    byWord[tokens_[v].wordOfSource[link.source]].push_back(link);
+    // The best name match of a capitalised Greek word with a Russian word, by its lemma or its form
+    // (the lemma Ῥαιφάν is printed Ῥομφά, the Synodal has Ремфан).
+    int NameScore(const GlossWordInput& word, const VerseTokens& t, size_t p) const {
+        if (!(t.classes[p] & (kRuNoun | kRuAdjective | kRuAdverb))) return 0;
+        const std::string& lower = t.russian[p].lower;
+        const bool capital = !t.russian[p].surface.empty() && t.russian[p].surface != lower;
+        return std::max(NameMatch(TransliterateGreek(word.lemma), lower, capital),
+                        NameMatch(TransliterateGreek(word.form), lower, capital));
+    }
+
+    // Which Greek word may render which Russian word, for the aligner and every later choice: a
+    // name only a word spelled like it, and no other word that one; a function word only its
+    // accepted renderings; any other word only a Russian word of a class its code allows, and one
+    // the verse negates when the Greek word is negated.
+    // `anyClass` leaves out the class: the very last try before the English gloss, where a
+    // predicate adjective said by a verb (περίλυπος, "скорбит") is still better than English.
+    bool MayTake(size_t v, size_t w, size_t p, bool anyClass = false) const {
+        const auto& word = verses_[v].words[w];
+        const auto& t = tokens_[v];
+        if (t.nameWord[w]) return NameScore(word, t, p) > 0;
+        if (t.nameToken[p]) return false;
+        const std::string& lower = t.russian[p].lower;
+        if (const FunctionWord* entry = Entry(word)) return IsAcceptedRendering(*entry, lower);
+        // A capitalised word is mostly a name or a title (Утешитель): a rare word that is no noun,
+        // which nothing but its place ties to it, takes one only when the word's own ending fits
+        // it (Отец Небесный: οὐράνιος "Небесный"; ἀδάπανον is not "Христе").
+        if (t.rare[w] && word.morph.compare(0, 2, "N-") != 0 && t.capital[p] &&
+            !(GuessRussianClasses(lower) & (kRuPronoun | PreferredRussianClassesFor(word.morph, false)))) {
+            return false;
+        }
+        if (IsContentWord(word.morph) && (IsRussianFunctionWord(lower) || (t.classes[p] & kRuFunction) ||
+                                          IsPersonalPronoun(lower) || (t.rare[w] && IsClosedClassRussian(lower)))) {
+            return false;
+        }
+        return (anyClass || ClassesAgree(word.morph, IsSubstantive(verses_[v].words, w), t.classes[p])) &&
+               PolarityFits(v, w, p);
+    }
+
+    void BarPairs(size_t v) {
+        const auto& words = verses_[v].words;
+        VerseTokens& t = tokens_[v];
+        const size_t m = t.russian.size();
+        t.nameWord.assign(words.size(), 0);
+        t.nameToken.assign(m, 0);
+        t.rare.assign(words.size(), 0);
+        for (size_t w = 0; w < words.size(); ++w) {
+            t.rare[w] = t.modelOfWord[w] >= 0 && (IsRare(words[w]) || IsCapitalisedLemma(words[w].lemma));
+        }
+        for (size_t w = 0; w < words.size(); ++w) {
+            if (t.modelOfWord[w] < 0 || !IsCapitalisedLemma(words[w].lemma)) continue;
+            for (size_t p = 0; p < m; ++p) {
+                if (NameScore(words[w], t, p) > 0) t.nameWord[w] = t.nameToken[p] = 1;
+            }
+        }
+        SentencePair& pair = corpus_[v];
+        pair.allowed.assign(pair.source.size() * m, 1);
+        for (size_t w = 0; w < words.size(); ++w) {
+            if (t.modelOfWord[w] < 0) continue;
+            for (size_t p = 0; p < m; ++p) pair.allowed[t.modelOfWord[w] * m + p] = MayTake(v, w, p);
+        }
+    }
+
+    void Take(size_t v, size_t w, const std::vector<int>& positions, double strength, std::vector<int>* owner) {
+        Choice& choice = choices_[v][w];
+        for (int p : positions) {
+            choice.positions.push_back(p);
+            (*owner)[p] = static_cast<int>(w);
+        }
+        std::sort(choice.positions.begin(), choice.positions.end());
+        choice.strength = std::max(choice.strength, strength);
+    }
+
+    void Release(size_t v, size_t w, std::vector<int>* owner) {
+        for (int p : choices_[v][w].positions) (*owner)[p] = -1;
+        choices_[v][w] = {};
+    }
+
+    // Which Russian words each Greek word renders in its verse. Names take the words spelled like
+    // them first; then all pairs compete, the strongest first, so that a word goes to the Greek word
+    // that both word tables tie it to most (εἶπεν takes "сказал" before ἀποκριθείς can).
+    void Choose(size_t v) {
+        const auto& words = verses_[v].words;
+        const VerseTokens& t = tokens_[v];
+        const size_t n = words.size(), m = t.russian.size();
+        choices_[v].assign(n, {});
+        if (m == 0 || n == 0) return;
+        std::vector<int> owner(m, -1);
+        std::vector<std::vector<AlignLink>> linksOf(n);
+        std::vector<int> wordOfModel;
+        for (size_t w = 0; w < n; ++w) {
+            if (t.modelOfWord[w] >= 0) wordOfModel.push_back(static_cast<int>(w));
+        }
+        for (const auto& link : aligner_->Links(v)) linksOf[wordOfModel[link.source]].push_back(link);
+
+        // Names first, and rare Greek words the Synodal keeps as loanwords (ὑπόστασις, "ипостаси"):
+        // a long match of letters says more than their tables.
+        std::vector<Candidate> names;
+        for (size_t w = 0; w < n; ++w) {
+            if (t.modelOfWord[w] < 0) continue;
+            if (t.nameWord[w]) {
+                for (size_t p = 0; p < m; ++p) {
+                    const int score = NameScore(words[w], t, p);
+                    if (score > 0) names.push_back({1000.0 + score, Distance(w, n, p, m), static_cast<int>(w), static_cast<int>(p), 1.0});
+                }
+            } else if (IsContentWord(words[w].morph) && !Entry(words[w]) && IsRare(words[w])) {
+                const std::string translit = TransliterateGreek(words[w].lemma);
+                for (size_t p = 0; p < m; ++p) {
+                    const int shared = LoanwordMatch(translit, t.russian[p].lower);
+                    if (shared < kLoanwordMatch || !corpus_[v].Allows(t.modelOfWord[w], p)) continue;
+                    names.push_back({static_cast<double>(shared), Distance(w, n, p, m), static_cast<int>(w), static_cast<int>(p), 1.0});
                 }
             }
-            KeepStrongestClaim(&byWord, words, russian.size());
-            aligned_[v].resize(words.size());
-            strength_[v].assign(words.size(), 0.0);
+        }
+        Assign(v, &names, &owner);
+
+        // Common words first, by their links and both word tables; a table is trusted only on the
+        // side of the common word (a Russian word seen in one verse is "explained" by anything
+        // there). Rare words then take what is left, by how often they share verses with it.
+        std::vector<Candidate> common, rare;
+        for (size_t w = 0; w < n; ++w) {
+            if (t.modelOfWord[w] < 0 || t.nameWord[w]) continue;
+            const auto& word = words[w];
+            const FunctionWord* entry = Entry(word);
+            // A name the verse does not spell out may still be rendered (Ῥωμαῖος, Римлянин), but
+            // only as a rare word is.
+            const bool strict = !entry && (IsRare(word) || IsCapitalisedLemma(word.lemma));
+            const int lemma = corpus_[v].source[t.modelOfWord[w]];
+            for (size_t p = 0; p < m; ++p) {
+                if (!corpus_[v].Allows(t.modelOfWord[w], p)) continue;
+                const AlignLink* link = nullptr;
+                for (const auto& l : linksOf[w]) {
+                    if (l.target == static_cast<int>(p)) link = &l;
+                }
+                const int stem = corpus_[v].target[p];
+                const double forward = link ? link->forward : aligner_->Forward(lemma, stem);
+                const double backward = link ? link->backward : aligner_->Backward(lemma, stem);
+                const double both = std::sqrt(forward * backward);
+                const double trusted = std::max(forward, backward);
+                const bool linkHolds = link && trusted >= options_.minLink;
+                const bool accepted = link ? (strict ? (link->both && linkHolds) || both >= options_.rareMinLink : linkHolds)
+                                           : both >= (strict ? options_.rareMinUnlinked : options_.minPhraseLink);
+                const double strength = std::max(forward, backward);
+                if (strict) {
+                    // Tables cannot tell two rare words of a verse apart, nor can shared verses
+                    // (every word of a single verse shares all its verses with it): the class and
+                    // the place among the common words around it do, below (ἀποβάντες "выйдя",
+                    // ἔπλυνον "вымывали"). A link or some support in the tables counts too.
+                    if (IsContentWord(word.morph) && IsRussianFunctionWord(t.russian[p].lower)) continue;
+                    const double fit = ClassFit(word.morph, IsSubstantive(words, w), t.classes[p]);
+                    const double evidence = (1 + both + 0.5 * cooccurrence_->Dice(lemma, stem) +
+                                             (RenderedElsewhere(v, word.lemma, t.russian[p].lower) ? kElsewhereBonus : 0)) *
+                                            (link ? 1.5 : 1);
+                    rare.push_back({fit * evidence, accepted ? 0.0 : -1.0, static_cast<int>(w), static_cast<int>(p), strength});
+                } else if (accepted && !(forward < options_.minLink && !entry && LeftForRareWord(v, p))) {
+                    common.push_back({both * (link ? 2 : 1), Distance(w, n, p, m), static_cast<int>(w),
+                                      static_cast<int>(p), strength});
+                }
+            }
+        }
+        std::vector<int> order = Assign(v, &common, &owner);
+        // Neither tables nor shared verses place a rare word among other rare ones (every word of a
+        // single verse shares all its verses with it); where the common words around it stand does.
+        std::vector<std::vector<int>> placed(n);
+        for (size_t w = 0; w < n; ++w) placed[w] = choices_[v][w].positions;
+        for (auto& c : rare) {
+            const bool supported = c.distance == 0;  // accepted by its link or tables
+            c.distance = PlaceDistance(v, c.word, c.position, placed);
+            c.score = supported || c.distance <= kNearPlace ? c.score * (supported ? 1.5 : 1) / (1 + c.distance) : 0;
+        }
+        for (int w : AssignTogether(v, rare, &owner)) order.push_back(w);
+        for (int w : order) Grow(v, w, linksOf[w], &owner);
+        for (size_t w = 0; w < n; ++w) {
+            if (IsNegativeCode(words[w].morph)) KeepNegation(v, w, &owner);
+        }
+        for (size_t w = 0; w < n; ++w) TakeOwnNegation(v, w, &owner);
+    }
+
+    // A "не" no Greek negation took, just before the Russian word of a Greek word with no negation
+    // before it, is that word's own: the Synodal says ἠπίστησαν "не поверили", παρακούσῃ "не
+    // послушает". Without it the gloss would say the opposite.
+    void TakeOwnNegation(size_t v, size_t w, std::vector<int>* owner) {
+        const auto& words = verses_[v].words;
+        const auto& positions = choices_[v][w].positions;
+        if (positions.empty() || words[w].morph.compare(0, 2, "V-") != 0) return;
+        // With a negative word anywhere in the Greek verse, a spare "не" may be its (οὐδένα ἤθελεν,
+        // "никого не хотел").
+        for (const auto& word : words) {
+            if (IsNegativeCode(word.morph)) return;
+        }
+        const int before = positions.front() - 1;
+        const auto& russian = tokens_[v].russian;
+        // After доколе, пока the Russian "не" says nothing (доколе не исполнятся).
+        static constexpr std::string_view kUntil[] = {"доколе", "пока", "покуда", "покамест", "прежде"};
+        if (before >= 1 && std::find(std::begin(kUntil), std::end(kUntil), russian[before - 1].lower) != std::end(kUntil)) return;
+        if (before >= 0 && (*owner)[before] < 0 && russian[before].lower == "не" && !russian[positions.front()].afterPunctuation) {
+            Take(v, w, {before}, 0, owner);
+        }
+    }
+
+    static constexpr int kLoanwordMatch = 4;  // consonants in a row
+
+    void CollectRareRenderings() {
+        for (size_t v = 0; v < verses_.size(); ++v) {
+            const auto& words = verses_[v].words;
             for (size_t w = 0; w < words.size(); ++w) {
-                const PhraseRules rules{options_.minLink, Entry(words[w]) ? 0.0 : options_.minPhraseLink,
-                                        options_.maxWords};
-                aligned_[v][w] = CoreRun(byWord[w], russian, rules, &strength_[v][w]);
+                if (!tokens_[v].rare[w] || !IsContentWord(words[w].morph)) continue;
+                for (int p : choices_[v][w].positions) {
+                    const std::string& lower = tokens_[v].russian[p].lower;
+                    if (!IsRussianFunctionWord(lower)) elsewhere_[words[w].lemma].push_back({v, lower});
+                }
             }
         }
     }
 
-    // A Russian word linked to several Greek words that are not function words renders the one
-    // it is most strongly linked to; the others lose it (σκοτία keeps "тьма", and κατέλαβεν
-    // does not take it too).
-    void KeepStrongestClaim(std::vector<std::vector<AlignLink>>* byWord, const std::vector<GlossWordInput>& words,
-                            size_t russianCount) const {
-        std::vector<double> strongest(russianCount, 0.0);
-        auto claims = [&](size_t w) { return !Entry(words[w]); };
-        for (size_t w = 0; w < words.size(); ++w) {
-            if (!claims(w)) continue;
-            for (const auto& link : (*byWord)[w]) strongest[link.target] = std::max(strongest[link.target], Strength(link));
+    // Whether the rare lemma took a word of the same stem in another verse.
+    bool RenderedElsewhere(size_t v, const std::string& lemma, const std::string& lower) {
+        auto found = elsewhere_.find(lemma);
+        if (found == elsewhere_.end()) return false;
+        for (const auto& [verse, word] : found->second) {
+            if (verse != v && SharesRussianStem(word, lower, stemmer_)) return true;
         }
-        for (size_t w = 0; w < words.size(); ++w) {
-            if (!claims(w)) continue;
-            auto& links = (*byWord)[w];
-            links.erase(std::remove_if(links.begin(), links.end(),
-                                       [&](const AlignLink& link) { return Strength(link) < strongest[link.target]; }),
-                        links.end());
+        return false;
+    }
+    static constexpr double kElsewhereBonus = 2;
+
+    // A Russian word seen in few verses "explains" nearly any Greek word of its verse by the
+    // Russian-to-Greek table; a common word may then take it only on its own table's word, else
+    // it is left to a rare word of the verse that may take it (ἀσθενεῖ does not take
+    // "воспламенялся" from πυροῦμαι).
+    bool LeftForRareWord(size_t v, size_t p) const {
+        const auto& t = tokens_[v];
+        if (cooccurrence_->TargetVerses(corpus_[v].target[p]) >= static_cast<int>(options_.rareLemma)) return false;
+        for (size_t x = 0; x < t.rare.size(); ++x) {
+            if (t.rare[x] && !t.nameWord[x] && corpus_[v].Allows(t.modelOfWord[x], p)) return true;
+        }
+        return false;
+    }
+
+    static constexpr double kNearPlace = 2;  // tokens from where a rare word should stand
+
+    // The rare words of a verse take their Russian words together, so that the assignment is the
+    // best as a whole: σιτευτὸν μόσχον gives the adjective "откормленного" and the noun "теленка",
+    // where one at a time the adjective might take the noun first.
+    std::vector<int> AssignTogether(size_t v, const std::vector<Candidate>& candidates, std::vector<int>* owner) {
+        std::vector<int> words;
+        for (const auto& c : candidates) {
+            if (c.score > 0 && std::find(words.begin(), words.end(), c.word) == words.end()) words.push_back(c.word);
+        }
+        std::sort(words.begin(), words.end());
+        const size_t m = owner->size();
+        std::vector<std::vector<double>> scores(words.size(), std::vector<double>(m, 0.0));
+        for (const auto& c : candidates) {
+            if (c.score <= 0 || (*owner)[c.position] >= 0 || !choices_[v][c.word].positions.empty()) continue;
+            const size_t row = std::lower_bound(words.begin(), words.end(), c.word) - words.begin();
+            scores[row][c.position] = std::max(scores[row][c.position], c.score);
+        }
+        const std::vector<int> columns = BestAssignment(scores, m);
+        std::vector<int> served;
+        for (size_t row = 0; row < words.size(); ++row) {
+            if (columns[row] < 0) continue;
+            Take(v, words[row], {columns[row]}, 0, owner);
+            served.push_back(words[row]);
+        }
+        return served;
+    }
+
+    // Greedy: the best candidate first, each Greek word one core word, each Russian word one owner.
+    // Returns the Greek words in the order they were served.
+    std::vector<int> Assign(size_t v, std::vector<Candidate>* candidates, std::vector<int>* owner) {
+        std::sort(candidates->begin(), candidates->end(), [](const Candidate& a, const Candidate& b) {
+            if (a.score != b.score) return a.score > b.score;
+            if (a.distance != b.distance) return a.distance < b.distance;
+            if (a.word != b.word) return a.word < b.word;
+            return a.position < b.position;
+        });
+        std::vector<int> order;
+        for (const auto& c : *candidates) {
+            if (!choices_[v][c.word].positions.empty() || (*owner)[c.position] >= 0) continue;
+            Take(v, c.word, {c.position}, c.strength, owner);
+            order.push_back(c.word);
+        }
+        return order;
+    }
+
+    // A phrase (себя самих, так что) grows from the core word by the neighbouring words linked to
+    // the same Greek word, never across punctuation.
+    void Grow(size_t v, int w, const std::vector<AlignLink>& links, std::vector<int>* owner) {
+        const auto& word = verses_[v].words[w];
+        const FunctionWord* entry = Entry(word);
+        const auto& russian = tokens_[v].russian;
+        if (IsCapitalisedLemma(word.lemma) && !entry) return;
+        // A function word whose usual rendering is a phrase (уже не, и не) takes its neighbours
+        // among its accepted renderings, linked or not.
+        const bool phrase = entry && entry->usual.find(' ') != std::string_view::npos;
+        auto& positions = choices_[v][w].positions;
+        auto fits = [&](int p) {
+            if (p < 0 || p >= static_cast<int>(russian.size()) || (*owner)[p] >= 0) return false;
+            if (entry) {
+                if (!IsAcceptedRendering(*entry, russian[p].lower)) return false;
+                if (phrase) return true;
+            }
+            for (const auto& link : links) {
+                if (link.target == p) return entry || std::sqrt(link.forward * link.backward) >= options_.minPhraseLink;
+            }
+            return false;
+        };
+        while (positions.size() < options_.maxWords) {
+            const int before = positions.front() - 1, after = positions.back() + 1;
+            if (fits(before) && !russian[positions.front()].afterPunctuation) {
+                Take(v, w, {before}, 0, owner);
+            } else if (fits(after) && !russian[after].afterPunctuation) {
+                Take(v, w, {after}, 0, owner);
+            } else {
+                break;
+            }
         }
     }
 
-    std::string Rendering(size_t v, const std::vector<int>& positions, std::string* stemKey) const {
+    // A negative Greek word keeps its negation: μή of a "lest" clause aligned to "чтобы" takes the
+    // "не" that follows (чтобы не); when the clause has none, the word gets its usual rendering.
+    void KeepNegation(size_t v, size_t w, std::vector<int>* owner) {
+        auto& positions = choices_[v][w].positions;
+        if (positions.empty()) return;
+        const auto& t = tokens_[v];
+        std::vector<std::string> shown;
+        for (int p : positions) shown.push_back(t.russian[p].lower);
+        if (GlossHasNegation(Join(shown))) {
+            CompleteNegativeAdverb(v, w, owner);
+            return;
+        }
+        const int m = static_cast<int>(t.russian.size());
+        for (int p = positions.back() + 1; p < m && p <= positions.back() + 4 && !t.russian[p].afterPunctuation; ++p) {
+            if ((*owner)[p] < 0 && IsRussianNegation(t.russian[p].lower)) {
+                Take(v, w, {p}, 0, owner);
+                return;
+            }
+        }
+        Release(v, w, owner);
+    }
+
+    // A negative adverb whose rendering is a phrase (μηκέτι "больше не", οὔπω "еще не") aligned to
+    // its "не" alone takes the other half from near it (никого более ... не видели); when the
+    // verse has none, it gets its usual rendering.
+    void CompleteNegativeAdverb(size_t v, size_t w, std::vector<int>* owner) {
+        const FunctionWord* entry = Entry(verses_[v].words[w]);
+        auto& positions = choices_[v][w].positions;
+        if (!entry || entry->usual.find(' ') == std::string_view::npos || positions.size() != 1 ||
+            verses_[v].words[w].morph.compare(0, 3, "ADV") != 0) {
+            return;
+        }
+        const auto& russian = tokens_[v].russian;
+        const int at = positions.front(), m = static_cast<int>(russian.size());
+        for (int distance = 1; distance <= 4; ++distance) {
+            for (int p : {at - distance, at + distance}) {
+                if (p < 0 || p >= m || (*owner)[p] >= 0 || IsRussianNegation(russian[p].lower) ||
+                    !IsAcceptedRendering(*entry, russian[p].lower)) {
+                    continue;
+                }
+                bool punctuation = false;
+                for (int q = std::min(p, at) + 1; q <= std::max(p, at); ++q) punctuation = punctuation || russian[q].afterPunctuation;
+                if (!punctuation) {
+                    Take(v, w, {p}, 0, owner);
+                    return;
+                }
+            }
+        }
+        Release(v, w, owner);
+    }
+
+    // Whether a negation stands just before the Greek word (οὐκ ἀργεῖ, μὴ φοβοῦ).
+    bool AfterNegation(const std::vector<GlossWordInput>& words, size_t w) const {
+        if (!IsContentWord(words[w].morph) || Entry(words[w])) return false;
+        for (size_t back = 1; back <= 3 && back <= w; ++back) {
+            const std::string& morph = words[w - back].morph;
+            if (morph.compare(0, 3, "PRT") == 0 && IsNegativeCode(morph)) return true;
+            if (!IsArticle(morph) && morph.compare(0, 3, "PRT") != 0 && morph != "CONJ") return false;
+        }
+        return false;
+    }
+
+    // A word after a negation takes only a Russian word the verse negates too. Where the Synodal
+    // said "not idle" as "ready" (οὐκ ἀργεῖ, "готов"), "не" with that word would say the opposite.
+    // A word not negated never takes the negated one of a pair the verse has (τὰ βλεπόμενα is
+    // "видимое", not "невидимое"), unless it is negative itself (ἀόρατος).
+    bool PolarityFits(size_t v, size_t w, size_t p) const {
+        const auto& words = verses_[v].words;
+        const auto& russian = tokens_[v].russian;
+        if (!AfterNegation(words, w)) return !IsNegatedTwin(v, p) || IsNegativeLemma(words[w]);
+        if (IsNegatedRussianWord(russian[p].lower)) return true;
+        for (size_t back = 1; back <= 3 && back <= p; ++back) {
+            if (IsRussianNegation(russian[p - back].lower)) return true;
+        }
+        // The negation may follow the verb and deny its object (смотрим не на видимое).
+        for (size_t ahead = p + 1; ahead < russian.size() && ahead <= p + 2 && !russian[ahead].afterPunctuation; ++ahead) {
+            if (IsRussianNegation(russian[ahead].lower)) return true;
+        }
+        return false;
+    }
+
+    // "невидимое" where the verse has "видимое" too.
+    bool IsNegatedTwin(size_t v, size_t p) const {
+        const auto& russian = tokens_[v].russian;
+        const std::string& lower = russian[p].lower;
+        constexpr std::string_view kNot = "не";
+        if (lower.size() <= kNot.size() + 4 || lower.compare(0, kNot.size(), kNot) != 0) return false;
+        const std::string_view rest = std::string_view(lower).substr(kNot.size());
+        for (const auto& token : russian) {
+            if (token.lower == rest) return true;
+        }
+        return false;
+    }
+
+    // A Greek word negative in itself, by the α- of its lemma and its English gloss (ἀόρατος,
+    // "invisible"; ἀπιστέω, "disbelieve").
+    static bool IsNegativeLemma(const GlossWordInput& word) {
+        std::string english = word.english;
+        for (char& c : english) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const size_t start = english.find_first_not_of("[(' ");
+        if (start == std::string::npos) return false;
+        const std::string_view gloss = std::string_view(english).substr(start);
+        for (std::string_view prefix : {"un", "in", "im", "ir", "il", "dis", "non", "not ", "without"}) {
+            if (gloss.substr(0, prefix.size()) == prefix) return TransliterateGreek(word.lemma).compare(0, 2, "а") == 0;
+        }
+        return false;
+    }
+
+    std::string Rendering(size_t v, const std::vector<int>& positions, bool asPrinted, std::string* stemKey) const {
         std::vector<std::string> shown, keys;
         for (int p : positions) {
-            shown.push_back(tokens_[v].display[p]);
+            shown.push_back(asPrinted ? tokens_[v].russian[p].surface : tokens_[v].display[p]);
             keys.push_back(tokens_[v].stems[p]);
         }
         if (stemKey) *stemKey = Join(keys);
         return Join(shown);
     }
 
+    // A name shows as the verse prints it: with its capital even at a sentence start, and in lower
+    // case where the Synodal writes it so (фарисеи, сатана).
+    bool AsPrinted(const GlossWordInput& word) const { return IsCapitalisedLemma(word.lemma); }
+
     void CountRenderings() {
         for (size_t v = 0; v < verses_.size(); ++v) {
             for (size_t w = 0; w < verses_[v].words.size(); ++w) {
-                if (aligned_[v][w].empty()) continue;
                 const auto& word = verses_[v].words[w];
+                const Choice& choice = choices_[v][w];
+                if (choice.positions.empty()) continue;
                 std::string key;
-                const std::string shown = Rendering(v, aligned_[v][w], &key);
-                counts_.Add(word.lemma + '\t' + word.morph, key, shown, strength_[v][w]);
-                counts_.Add(word.lemma, key, shown, strength_[v][w]);
+                const std::string shown = Rendering(v, choice.positions, AsPrinted(word), &key);
+                counts_.Add(FormKey(word.lemma, word.morph), key, shown, choice.strength);
+                for (const std::string& verbKey : {VoiceMoodKey(word.lemma, word.morph), VoiceKey(word.lemma, word.morph)}) {
+                    if (!verbKey.empty()) counts_.Add(verbKey, key, shown, choice.strength);
+                }
+                counts_.Add(LemmaKey(word.lemma), key, shown, choice.strength);
             }
         }
     }
 
+    // The lemma's usual rendering, from the most particular key to the least: its code, its voice
+    // and mood, the lemma. Only renderings that fit the word's class count, and for a participle
+    // a participle or gerund rendering goes first.
+    const std::string* UsualRendering(const std::vector<GlossWordInput>& words, size_t w) const {
+        const auto& word = words[w];
+        const bool substantive = IsSubstantive(words, w);
+        const bool name = IsCapitalisedLemma(word.lemma);
+        const std::string translit = TransliterateGreek(word.lemma);
+        auto fits = [&](const std::string& display) {
+            if (name) return LowerRussian(display) != display || NameMatch(translit, LowerRussian(display), false) > 0;
+            return Entry(word) || RenderingAgrees(word.morph, substantive, display);
+        };
+        auto participle = [&](const std::string& display) { return fits(display) && HasParticipleOrGerund(display); };
+        // An active verb's rendering from another voice is a reflexive one (вознесся for ἀνελάβετε).
+        const bool active = VoiceKey(word.lemma, word.morph) == LemmaKey(word.lemma) + "\t\ta";
+        auto sameVoice = [&](const std::string& display) { return fits(display) && !(active && IsReflexive(display)); };
+        const std::string keys[] = {FormKey(word.lemma, word.morph), VoiceMoodKey(word.lemma, word.morph),
+                                    VoiceKey(word.lemma, word.morph), LemmaKey(word.lemma)};
+        if (IsParticiple(word.morph) && !substantive) {
+            for (const auto& key : keys) {
+                if (const std::string* best = key.empty() ? nullptr : counts_.Best(key, participle)) return best;
+            }
+        }
+        for (const auto& key : keys) {
+            if (const std::string* best = key.empty() ? nullptr : counts_.Best(key, sameVoice)) return best;
+        }
+        if (const std::string* best = counts_.Best(LemmaKey(word.lemma), fits)) return best;
+        return nullptr;
+    }
+
+    // A word of the verse a fallback may give: as the aligner may, but a capitalised word that is no
+    // pronoun of reverence (a name, a title) only the alignment gives to a common word.
+    bool FitsWord(const std::vector<GlossWordInput>& words, size_t w, size_t v, size_t p, bool anyClass = false) const {
+        const auto& t = tokens_[v];
+        if (!IsCapitalisedLemma(words[w].lemma) && t.capital[p] && !(GuessRussianClasses(t.russian[p].lower) & kRuPronoun)) {
+            return false;
+        }
+        return MayTake(v, w, p, anyClass);
+    }
+
+    // The renderings of the lemma that make up a fair share of its most particular key.
+    std::vector<std::string> KnownWords(const GlossWordInput& word) const {
+        static constexpr double kMinShare = 0.05;
+        std::vector<std::string> known;
+        for (const std::string& key : {FormKey(word.lemma, word.morph), VoiceMoodKey(word.lemma, word.morph),
+                                       LemmaKey(word.lemma)}) {
+            if (key.empty() || !counts_.Has(key)) continue;
+            int total = 0;
+            counts_.ForEach(key, [&](const std::string&, int count) { total += count; });
+            counts_.ForEach(key, [&](const std::string& display, int count) {
+                if (count < kMinShare * total) return;
+                for (const auto& part : Words(display)) {
+                    if (!IsRussianFunctionWord(part) && LetterCount(part) >= 3) known.push_back(part);
+                }
+            });
+            break;
+        }
+        return known;
+    }
+
     // A word the aligner left alone may still have in its verse, on a word nothing else took, a
-    // rendering that both word tables favour: that word, as the verse has it, fits best. When the
-    // same form (lemma and morphology) was aligned elsewhere, only its usual renderings there
-    // count, so that a pronoun does not take the wrong case (μου is not "я").
+    // rendering it has elsewhere (sharing the stem: увидел, увидев) or one both word tables
+    // favour. When the same form was aligned elsewhere, only its usual renderings there count by
+    // the tables, so that a pronoun does not take the wrong case (μου is not "я").
     static constexpr double kMinFormShare = 0.05;
-    int FindKnownRendering(size_t v, const GlossWordInput& word, const std::vector<char>& taken) {
+    int FindInVerse(size_t v, size_t w, const std::vector<char>& taken, bool participleOnly) {
+        const auto& words = verses_[v].words;
+        const auto& word = words[w];
+        const auto& t = tokens_[v];
         const int lemma = lemmas_.Id(word.lemma);
-        const std::string form = word.lemma + '\t' + word.morph;
+        const std::string form = FormKey(word.lemma, word.morph);
         const bool formSeen = counts_.Has(form);
+        const std::vector<std::string> known = KnownWords(word);
+        const double minTables = IsRare(word) ? options_.rareMinUnlinked : options_.minPhraseLink;
         int best = -1;
-        double bestScore = options_.minPhraseLink;
+        double bestScore = 0;
         for (size_t p = 0; p < taken.size(); ++p) {
-            if (taken[p] || (formSeen && counts_.Share(form, tokens_[v].stems[p]) < kMinFormShare)) continue;
-            if (IsContentWord(word.morph) && IsRussianFunctionWord(tokens_[v].russian[p].lower)) continue;
+            if (taken[p] || !FitsWord(words, w, v, p)) continue;
+            if (participleOnly && !(t.classes[p] & (kRuParticiple | kRuGerund))) continue;
+            const std::string& lower = t.russian[p].lower;
+            bool stemShared = false;
+            for (const auto& k : known) stemShared = stemShared || SharesRussianStem(k, lower, stemmer_);
             const int stem = corpus_[v].target[p];
-            const double score = std::sqrt(aligner_->Forward(lemma, stem) * aligner_->Backward(lemma, stem));
-            if (score >= bestScore) {
+            const double tables = std::sqrt(aligner_->Forward(lemma, stem) * aligner_->Backward(lemma, stem));
+            const bool byTables = tables >= minTables && (!formSeen || counts_.Share(form, t.stems[p]) >= kMinFormShare);
+            if (!stemShared && !byTables) continue;
+            const double score = (stemShared ? 1.0 : 0.0) + tables;
+            if (score > bestScore) {
                 best = static_cast<int>(p);
                 bestScore = score;
             }
@@ -277,46 +689,206 @@ private:
         return best;
     }
 
+    // Where a word should stand in the Russian verse, judged by the nearest neighbours on either
+    // side that have their Russian words.
+    double ExpectedPosition(size_t w, const std::vector<std::vector<int>>& placed, size_t tokens) const {
+        const int count = static_cast<int>(placed.size());
+        int left = -1, right = -1;
+        for (int x = static_cast<int>(w) - 1; x >= 0 && left < 0; --x) {
+            if (!placed[x].empty()) left = x;
+        }
+        for (int x = static_cast<int>(w) + 1; x < count && right < 0; ++x) {
+            if (!placed[x].empty()) right = x;
+        }
+        const int at = static_cast<int>(w);
+        if (left >= 0 && right >= 0) {
+            const double low = placed[left].back(), high = placed[right].front();
+            return low + (high - low) * (at - left) / (right - left);
+        }
+        if (left >= 0) return placed[left].back() + (at - left);
+        if (right >= 0) return placed[right].front() - (right - at);
+        return (at + 0.5) / count * tokens;
+    }
+
+    // How far a Russian word stands from where the Greek word should: from the point between its
+    // placed neighbours, or from beside one of them, whichever is nearer, since Russian often
+    // swaps a word with its neighbour (ἐργάται δόλιοι, "лукавые делатели").
+    double PlaceDistance(size_t v, size_t w, int p, const std::vector<std::vector<int>>& placed) const {
+        const auto& words = verses_[v].words;
+        double best = std::fabs(p - ExpectedPosition(w, placed, tokens_[v].russian.size()));
+        auto beside = [&](int x) {
+            int between = 0;  // Greek words between, articles aside
+            for (int y = std::min<int>(x, w) + 1; y < std::max<int>(x, w); ++y) between += !IsArticle(words[y].morph);
+            const int first = placed[x].front(), last = placed[x].back();
+            const int gap = p < first ? first - p - 1 : p > last ? p - last - 1 : 0;
+            best = std::min(best, static_cast<double>(gap + between));
+        };
+        for (int x = static_cast<int>(w) - 1; x >= 0; --x) {
+            if (!placed[x].empty()) {
+                beside(x);
+                break;
+            }
+        }
+        for (size_t x = w + 1; x < placed.size(); ++x) {
+            if (!placed[x].empty()) {
+                beside(static_cast<int>(x));
+                break;
+            }
+        }
+        return best;
+    }
+
+    // Words no table links and no rendering elsewhere places: each takes the unclaimed word of the
+    // verse whose class fits it best, nearest to where it should stand; the best fits go first.
+    void PlaceByClass(size_t v, const std::vector<size_t>& open, std::vector<char>* taken,
+                      std::vector<std::vector<int>>* placed, std::vector<GlossResult>* results, bool anyClass = false) {
+        const auto& words = verses_[v].words;
+        const auto& t = tokens_[v];
+        std::vector<Candidate> candidates;
+        for (size_t w : open) {
+            const bool substantive = IsSubstantive(words, w);
+            const unsigned preferred = PreferredRussianClassesFor(words[w].morph, substantive);
+            for (size_t p = 0; p < taken->size(); ++p) {
+                if ((*taken)[p] || !FitsWord(words, w, v, p, anyClass)) continue;
+                if (IsRussianFunctionWord(t.russian[p].lower) || (t.classes[p] & (kRuPronoun | kRuFunction))) continue;
+                const unsigned classes = t.classes[p];
+                const double fit = (classes & preferred) == classes ? 1.0 : (classes & preferred) ? 0.6 : 0.3;
+                const double distance = PlaceDistance(v, w, static_cast<int>(p), *placed);
+                if (distance > kMaxPlaceDistance) continue;
+                candidates.push_back({fit / (1 + distance), distance, static_cast<int>(w), static_cast<int>(p), 0});
+            }
+        }
+        std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+            if (a.score != b.score) return a.score > b.score;
+            if (a.word != b.word) return a.word < b.word;
+            return a.position < b.position;
+        });
+        for (const auto& c : candidates) {
+            if (!(*placed)[c.word].empty() || (*taken)[c.position]) continue;
+            (*taken)[c.position] = 1;
+            (*placed)[c.word] = {c.position};
+            (*results)[c.word] = {Rendering(v, {c.position}, false, nullptr), GlossSource::VerseGap};
+        }
+    }
+    static constexpr double kMaxPlaceDistance = 4;
+
+    // The verse's own words first, then renderings from elsewhere, the English gloss last. A rare
+    // lemma's renderings elsewhere rest on few verses, so for it a fitting word in the gap its
+    // neighbours leave comes before them.
     std::vector<GlossResult> GlossVerse(size_t v) {
         const auto& words = verses_[v].words;
-        std::vector<char> taken(tokens_[v].russian.size(), 0);
-        for (const auto& positions : aligned_[v]) {
-            for (int p : positions) taken[p] = 1;
+        const auto& t = tokens_[v];
+        const size_t n = words.size();
+        std::vector<char> taken(t.russian.size(), 0);
+        std::vector<std::vector<int>> placed(n);
+        for (size_t w = 0; w < n; ++w) {
+            placed[w] = choices_[v][w].positions;
+            for (int p : placed[w]) taken[p] = 1;
         }
-        std::vector<GlossResult> results;
-        for (size_t w = 0; w < words.size(); ++w) {
+        std::vector<GlossResult> results(n);
+        std::vector<char> open(n, 0);
+        auto fromVerse = [&](size_t w, int p, GlossSource source) {
+            open[w] = 0;
+            taken[p] = 1;
+            placed[w] = {p};
+            results[w] = {Rendering(v, {p}, AsPrinted(words[w]), nullptr), source};
+        };
+        for (size_t w = 0; w < n; ++w) {
             const auto& word = words[w];
-            const FunctionWord* entry = Entry(word);
-            const std::string* usual = counts_.Best(word.lemma + '\t' + word.morph);
-            GlossResult result;
+            const bool participle = IsParticiple(word.morph) && !IsSubstantive(words, w);
             int found = -1;
             if (IsArticle(word.morph)) {
-                result.source = GlossSource::Article;
-            } else if (!aligned_[v][w].empty()) {
-                result = {Rendering(v, aligned_[v][w], nullptr), GlossSource::Aligned};
-            } else if (entry) {
-                result = {usual ? *usual : std::string(entry->usual), GlossSource::FunctionWord};
-            } else if ((found = FindKnownRendering(v, word, taken)) >= 0) {
-                taken[found] = 1;
-                result = {tokens_[v].display[found], GlossSource::LemmaInVerse};
-            } else if (usual || (usual = counts_.Best(word.lemma))) {
-                result = {*usual, GlossSource::LemmaDefault};
+                results[w].source = GlossSource::Article;
+            } else if (!placed[w].empty()) {
+                results[w] = {Rendering(v, placed[w], AsPrinted(word), nullptr), GlossSource::Aligned};
+            } else if (const FunctionWord* entry = Entry(word)) {
+                const std::string* usual = counts_.Best(FormKey(word.lemma, word.morph));
+                results[w] = {usual ? *usual : std::string(entry->usual), GlossSource::FunctionWord};
+            } else if ((participle && (found = FindInVerse(v, w, taken, true)) >= 0) ||
+                       (found = FindInVerse(v, w, taken, false)) >= 0) {
+                fromVerse(w, found, GlossSource::LemmaInVerse);
             } else {
-                result = {word.english, GlossSource::English};
+                open[w] = 1;
             }
-            results.push_back(std::move(result));
+            if (participle && results[w].source != GlossSource::Article && IsFiniteOnly(results[w].gloss)) {
+                PreferParticiple(v, w, &taken, &placed, &results[w]);
+            }
+        }
+        auto stillOpen = [&](bool rareOnly) {
+            std::vector<size_t> list;
+            for (size_t w = 0; w < n; ++w) {
+                if (open[w] && placed[w].empty() && !IsCapitalisedLemma(words[w].lemma) && (!rareOnly || IsRare(words[w]))) {
+                    list.push_back(w);
+                }
+            }
+            return list;
+        };
+        PlaceByClass(v, stillOpen(true), &taken, &placed, &results);
+        for (size_t w = 0; w < n; ++w) {
+            if (!open[w] || !placed[w].empty()) continue;
+            if (const std::string* usual = UsualRendering(words, w)) {
+                results[w] = {*usual, GlossSource::LemmaDefault};
+                open[w] = 0;
+            }
+        }
+        PlaceByClass(v, stillOpen(false), &taken, &placed, &results);
+        std::vector<size_t> content;
+        for (size_t w : stillOpen(false)) {
+            if (IsContentWord(words[w].morph)) content.push_back(w);
+        }
+        PlaceByClass(v, content, &taken, &placed, &results, true);
+        for (size_t w = 0; w < n; ++w) {
+            if (!open[w] || !placed[w].empty()) continue;
+            const auto& word = words[w];
+            results[w] = IsCapitalisedLemma(word.lemma) ? GlossResult{NameGlossFromGreek(word.lemma), GlossSource::Transliteration}
+                                                       : GlossResult{word.english, GlossSource::English};
         }
         return results;
     }
 
+    // A participle glossed by a finite verb (λέγων "сказал") takes a participle or gerund instead:
+    // one of the verse's own words that renders the lemma, else the lemma's usual one.
+    void PreferParticiple(size_t v, size_t w, std::vector<char>* taken, std::vector<std::vector<int>>* placed,
+                          GlossResult* result) {
+        const int found = FindInVerse(v, w, *taken, true);
+        if (found >= 0) {
+            (*taken)[found] = 1;
+            (*placed)[w] = {found};
+            *result = {Rendering(v, {found}, false, nullptr), GlossSource::LemmaInVerse};
+            return;
+        }
+        // Then the gerund of that very verb, which keeps the sense the verse gives it; the tense
+        // says the aspect: an aorist or perfect participle is done (услышав), a present one goes
+        // on (говоря). Else the lemma's usual participle or gerund.
+        const auto& words = verses_[v].words;
+        std::string_view code = std::string_view(words[w].morph).substr(2);
+        if (!code.empty() && code[0] >= '0' && code[0] <= '9') code.remove_prefix(1);
+        const bool perfective = !code.empty() && code[0] != 'P' && code[0] != 'I';
+        for (const auto& word : Words(result->gloss)) {
+            if (!(GuessRussianClasses(word) & kRuVerb)) continue;
+            const std::string gerund = GerundOf(word, perfective);
+            if (!gerund.empty()) {
+                *result = {gerund, GlossSource::GerundForm};
+                return;
+            }
+            break;
+        }
+        const std::string* usual = UsualRendering(words, w);
+        if (usual && HasParticipleOrGerund(*usual)) *result = {*usual, GlossSource::LemmaDefault};
+    }
+
     const std::vector<GlossVerseInput>& verses_;
     const GlossOptions& options_;
+    RussianStemmer stemmer_;
     std::vector<VerseTokens> tokens_;
     std::vector<SentencePair> corpus_;
     Vocabulary lemmas_;
+    std::vector<size_t> lemmaCounts_;
     std::optional<WordAligner> aligner_;  // made once the corpus is complete
-    std::vector<std::vector<std::vector<int>>> aligned_;  // [verse][word] -> Russian positions
-    std::vector<std::vector<double>> strength_;           // [verse][word] -> its strongest link
+    std::optional<Cooccurrence> cooccurrence_;
+    std::vector<std::vector<Choice>> choices_;            // [verse][word]
+
+    std::unordered_map<std::string, std::vector<std::pair<size_t, std::string>>> elsewhere_;  // rare lemma -> (verse, word)
     RenderingCounts counts_;
 };
 

@@ -10,18 +10,24 @@ namespace tavrolex {
 // (tools/glosser/README.md tells the method).
 
 enum class GlossSource {
-    Article,       // empty on purpose
-    Aligned,       // the Synodal words aligned to it in its verse
-    FunctionWord,  // the usual rendering of a particle, conjunction or preposition
-    LemmaInVerse,  // unaligned, but a word of the verse that the word tables favour for the lemma
-    LemmaDefault,  // the lemma's most frequent aligned rendering elsewhere
-    English,       // nothing Russian known: the English gloss of the source
+    Article,        // empty on purpose
+    Aligned,        // the Synodal words aligned to it in its verse
+    FunctionWord,   // the usual rendering of a particle, conjunction or preposition
+    LemmaInVerse,   // unaligned, but a word of the verse that renders the lemma elsewhere too
+    LemmaDefault,   // the lemma's most frequent aligned rendering elsewhere
+    VerseGap,       // nothing known for the lemma: the unclaimed word of the right class where its
+                    // neighbours' words leave a gap in the verse
+    GerundForm,     // a participle whose verse, and the lemma elsewhere, say it by a finite verb:
+                    // the gerund of that verb (услышала: ἀκούσασα "услышав")
+    Transliteration,  // a name the Synodal never shows: its Greek spelled in Russian letters
+    English,        // nothing Russian known: the English gloss of the source
 };
 
 struct GlossWordInput {
     std::string lemma;
     std::string morph;
     std::string english;
+    std::string form;  // as printed, punctuation included; names are compared by it too
 };
 
 struct GlossVerseInput {
@@ -40,8 +46,14 @@ struct GlossOptions {
     // A link is kept when either word table gives it this much; weaker ones are noise.
     double minLink = 0.02;
     // A neighbouring word joins the gloss (себя самих) only when both tables give this much on
-    // average (geometric mean), so that a stray preposition or object stays out.
+    // average (geometric mean), so that a stray preposition or object stays out. A word of the
+    // verse that the aligner did not link needs as much to be taken.
     double minPhraseLink = 0.05;
+    // A lemma seen fewer times than this is rare: one verse can make either word table favour any
+    // neighbour, so its link must hold in both tables (geometric mean), and an unlinked word more.
+    size_t rareLemma = 10;
+    double rareMinLink = 0.05;
+    double rareMinUnlinked = 0.2;
 };
 
 // One result per input word, verse by verse.

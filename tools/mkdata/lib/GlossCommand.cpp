@@ -6,7 +6,6 @@
 #include <map>
 #include <sstream>
 
-#include "GlossReport.h"
 #include "SourceTables.h"
 #include "TableReader.h"
 
@@ -100,7 +99,7 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
             if (found != synodal.end()) verses.back().synodal = found->second;
             verseWords.emplace_back();
         }
-        verses.back().words.push_back({field(6), field(5), field(7)});
+        verses.back().words.push_back({field(6), field(5), field(7), field(3)});
         verseWords.back().push_back({n, std::move(raw), field(3)});
     }
 
@@ -115,7 +114,7 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
             line += EscapeField(results[v][w].gloss);
             for (size_t f = 8; f < word.raw.size(); ++f) line += '\t' + word.raw[f];
             lines[word.line] = std::move(line);
-            report.push_back({references[v], word.form, verses[v].words[w].lemma, &results[v][w], &verses[v].synodal});
+            report.push_back({references[v], &verses[v].words[w], &results[v][w], &verses[v].synodal});
         }
     }
 
@@ -136,9 +135,16 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
         *error = "cannot write " + sourcesOut;
         return false;
     }
+    GlossReview review;
+    GlossReportOptions reportOptions = options.report;
+    const std::string reviewPath = options.reviewPath.empty() ? outDir + "/" + kGlossReviewName : options.reviewPath;
+    if (!options.reviewPath.empty() || std::filesystem::exists(reviewPath)) {
+        if (!ReadGlossReview(reviewPath, &review, error)) return false;
+        reportOptions.review = &review;
+    }
     const std::string reportOut = outDir + "/" + kGlossReportName;
     std::ofstream reportFile(reportOut, std::ios::binary);
-    WriteGlossReport(reportFile, report, options.sampleSize, options.seed);
+    WriteGlossReport(reportFile, report, reportOptions);
     if (!reportFile.flush()) {
         *error = "cannot write " + reportOut;
         return false;
@@ -147,7 +153,8 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
 }
 
 int RunGlosser(int argc, char** argv) {
-    static const char* const kUsage = "usage: tavrolex-glosser --tables DIR --out DIR [--sample N] [--seed N]\n";
+    static const char* const kUsage =
+        "usage: tavrolex-glosser --tables DIR --out DIR [--sample N] [--rare-sample N] [--seed N] [--review FILE]\n";
     std::string tables, out;
     GlossRunOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -160,8 +167,10 @@ int RunGlosser(int argc, char** argv) {
         try {
             if (option == "--tables") tables = value;
             else if (option == "--out") out = value;
-            else if (option == "--sample") options.sampleSize = std::stoul(value);
-            else if (option == "--seed") options.seed = std::stoull(value);
+            else if (option == "--sample") options.report.randomSample = std::stoul(value);
+            else if (option == "--rare-sample") options.report.rareSample = std::stoul(value);
+            else if (option == "--seed") options.report.seed = std::stoull(value);
+            else if (option == "--review") options.reviewPath = value;
             else {
                 std::cerr << "tavrolex-glosser: unknown option " << option << '\n' << kUsage;
                 return 2;

@@ -3,16 +3,19 @@
 #include <string>
 
 #include "GlossBuilder.h"
+#include "GlossReport.h"
 
 namespace tavrolex {
 
 constexpr const char* kGlossReportName = "gloss-report.txt";
 constexpr const char* kGlossSourcesName = "gloss-sources.tsv";
+// A reader's verdicts on the report's samples; read from the output folder when no other is named.
+constexpr const char* kGlossReviewName = "gloss-review.txt";
 
 struct GlossRunOptions {
     GlossOptions gloss;
-    size_t sampleSize = 200;
-    uint64_t seed = 1904;
+    GlossReportOptions report;
+    std::string reviewPath;  // "" for the output folder's gloss-review.txt, when there is one
 };
 
 // Reads greek.tsv and synodal.tsv from tablesDir and writes to outDir (made when missing) a

@@ -47,14 +47,35 @@ constexpr std::array kFunctionWords = {
     FunctionWord{"ὅταν", "", "когда", "когда если"},
     FunctionWord{"ὅτε", "", "когда", "когда"},
     FunctionWord{"ἰδού", "", "вот", "вот се"},
+    // ἰδού and ἴδε, filed under ὁράω: "behold", not "see".
+    FunctionWord{"ὁράω", "V-2AMM-2S", "вот", "вот се"},
+    FunctionWord{"ὁράω", "V-2AAM-2S", "вот", "вот се смотри посмотри"},
     FunctionWord{"ναί", "", "да", "да ей так"},
     FunctionWord{"οὐδείς", "", "никто",
+                 "никто ничто ничего никого никому ничем ничему никакой никакого никакая никакое никакую никакими "
+                 "ни один одного одной нет"},
+    FunctionWord{"οὐθείς", "", "никто",
+                 "никто ничто ничего никого никому ничем ничему никакой никакого никакая никакое никакую никакими "
+                 "ни один одного одной нет"},
+    FunctionWord{"μηθείς", "", "никто",
                  "никто ничто ничего никого никому ничем ничему никакой никакого никакая никакое никакую никакими "
                  "ни один одного одной нет"},
     FunctionWord{"μηδείς", "", "никто",
                  "никто ничто ничего никого никому ничем ничему никакой никакого никакая никакое никакую никакими "
                  "ни один одного одной нет"},
     FunctionWord{"μήτι", "", "разве", "разве неужели не ли"},
+    // Negative adverbs: the negation and its "yet", "longer" or "ever" go together.
+    FunctionWord{"οὐκέτι", "", "уже не", "уже больше более не ни еще никогда"},
+    FunctionWord{"μηκέτι", "", "уже не", "уже больше более не ни еще никогда"},
+    FunctionWord{"οὔπω", "", "еще не", "еще не ни никогда"},
+    FunctionWord{"μήπω", "", "еще не", "еще не ни никогда"},
+    FunctionWord{"οὐδέπω", "", "еще не", "еще не ни никогда"},
+    FunctionWord{"μηδέπω", "", "еще не", "еще не ни никогда"},
+    FunctionWord{"οὐδέποτε", "", "никогда", "никогда не ни"},
+    FunctionWord{"μηδέποτε", "", "никогда", "никогда не ни"},
+    FunctionWord{"οὐδαμῶς", "", "нисколько", "нисколько ничем не ни"},
+    FunctionWord{"εἰ δὲ μή", "", "а если не", "а если не иначе ли"},
+    FunctionWord{"μήποτε", "", "чтобы не", "чтобы не да дабы как может быть ли"},
     // The copula and the personal pronoun: often left out, or said by a verb or a case ending.
     // The copula, by tense, so that a future "будете" elsewhere in the verse is not taken for a present.
     FunctionWord{"εἰμί", "V-PAI-1S", "есмь", "есмь есть"},
@@ -117,5 +138,7 @@ bool IsAcceptedRendering(const FunctionWord& entry, std::string_view lowerWord) 
 }
 
 bool IsArticle(std::string_view morph) { return morph.size() >= 2 && morph.substr(0, 2) == "T-"; }
+
+bool IsNegativeCode(std::string_view morph) { return morph.size() >= 2 && morph.substr(morph.size() - 2) == "-N"; }
 
 }  // namespace tavrolex

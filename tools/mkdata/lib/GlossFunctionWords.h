@@ -22,4 +22,7 @@ bool IsAcceptedRendering(const FunctionWord& entry, std::string_view lowerWord);
 // The article (morphology code "T-..."): no Russian counterpart, its gloss stays empty.
 bool IsArticle(std::string_view morph);
 
+// A negative word: its morphology code ends in -N (οὐ PRT-N, οὐδείς A-NSM-N, μηκέτι ADV-N).
+bool IsNegativeCode(std::string_view morph);
+
 }  // namespace tavrolex

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,8 +12,7 @@ namespace tavrolex {
 // One Greek word as the report shows it.
 struct GlossedWord {
     std::string reference;  // "MAT 5:3"
-    std::string form;
-    std::string lemma;
+    const GlossWordInput* word = nullptr;
     const GlossResult* result = nullptr;
     const std::string* synodal = nullptr;
 };
@@ -28,7 +28,47 @@ bool GlossFromVerse(GlossSource source);
 // `count` distinct indices below `total`, in increasing order; the same seed gives the same pick.
 std::vector<size_t> SampleIndices(size_t total, size_t count, uint64_t seed);
 
-// Coverage by source, the lemmas left with English glosses, and a sample of words for review.
-void WriteGlossReport(std::ostream& out, const std::vector<GlossedWord>& words, size_t sampleSize, uint64_t seed);
+// Checks over the whole output, as indices into the words.
+struct GlossChecks {
+    size_t nonArticle = 0;
+    size_t covered = 0;  // non-article words with a Russian gloss
+    size_t english = 0;
+    // A capitalised lemma glossed in lower case where its verse writes that word with a capital.
+    std::vector<size_t> capitalLowered;
+    // A negative word (code ...-N) whose gloss has no negation though its verse has one to spare.
+    std::vector<size_t> negationLost;
+    size_t participles = 0;               // not used as nouns
+    std::vector<size_t> participleFinite;  // glossed by a finite verb alone
+    std::vector<size_t> classMismatch;     // noun, verb or adjective glossed by a word of no fitting class
+    size_t names = 0;                      // capitalised lemmas glossed
+    std::vector<size_t> nameUnlike;        // glossed by a word that does not spell them
+};
+GlossChecks CheckGlosses(const std::vector<GlossedWord>& words);
+
+// Verdicts of a reader on sampled words: word number (1-based, as the report prints it) to
+// acceptable or not, with a note.
+struct ReviewVerdict {
+    bool acceptable = false;
+    std::string note;
+};
+using GlossReview = std::map<size_t, ReviewVerdict>;
+
+// Lines "w<number> ok|bad [note]"; blank lines and lines starting with # are skipped.
+bool ReadGlossReview(const std::string& path, GlossReview* review, std::string* error);
+
+struct GlossReportOptions {
+    size_t randomSample = 300;  // uniformly among the words that are not articles
+    size_t rareSample = 100;    // among the words of rare lemmas
+    size_t rareBelow = 10;      // a lemma seen fewer times than this is rare
+    uint64_t seed = 7919;
+    const GlossReview* review = nullptr;
+};
+
+// Coverage by source, the checks, the lemmas left with English glosses, and the two samples for
+// review, with the reader's verdicts when there are any.
+void WriteGlossReport(std::ostream& out, const std::vector<GlossedWord>& words, const GlossReportOptions& options);
+
+// The Wilson score interval (95 %) of a share, as fractions.
+void WilsonInterval(size_t part, size_t total, double* low, double* high);
 
 }  // namespace tavrolex

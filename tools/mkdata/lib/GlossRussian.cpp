@@ -2,9 +2,10 @@
 
 #include <libstemmer.h>
 
+#include <algorithm>
 #include <stdexcept>
 
-#include "app/Cp1251.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 namespace {
@@ -51,6 +52,67 @@ bool IsRussianFunctionWord(std::string_view lower) {
     };
     for (std::string_view word : kWords) {
         if (word == lower) return true;
+    }
+    return false;
+}
+
+size_t SharedLetters(std::string_view a, std::string_view b) {
+    size_t pa = 0, pb = 0, shared = 0;
+    while (pa < a.size() && pb < b.size() && NextUtf8(a, pa) == NextUtf8(b, pb)) ++shared;
+    return shared;
+}
+
+size_t LetterCount(std::string_view word) {
+    size_t pos = 0, count = 0;
+    while (pos < word.size()) {
+        NextUtf8(word, pos);
+        ++count;
+    }
+    return count;
+}
+
+bool IsPersonalPronoun(std::string_view lower) {
+    static constexpr std::string_view kWords[] = {
+        "я", "меня", "мне", "мной", "мною", "ты", "тебя", "тебе", "тобой", "тобою", "он", "его", "ему", "им", "нем",
+        "него", "нему", "ним", "она", "ее", "ей", "ею", "нее", "ней", "нею", "оно", "мы", "нас", "нам", "нами",
+        "вы", "вас", "вам", "вами", "они", "их", "ими", "них", "ними", "себя", "себе", "собой", "собою",
+    };
+    for (std::string_view word : kWords) {
+        if (word == lower) return true;
+    }
+    return false;
+}
+
+bool IsRussianNegation(std::string_view lower) {
+    static constexpr std::string_view kWords[] = {
+        "не", "ни", "нет", "нельзя", "отнюдь", "никак", "никто", "никого", "никому", "никем", "ничто", "ничего",
+        "ничему", "ничем", "никогда", "нигде", "никуда", "ниоткуда", "нисколько", "ничуть", "некого", "нечего",
+        "негде", "некуда", "незачем", "никакой", "никакая", "никакое", "никакие", "никакого", "никакому",
+        "никаким", "никаких", "никакую", "никакими", "никаком", "никоим", "нимало",
+    };
+    for (std::string_view word : kWords) {
+        if (word == lower) return true;
+    }
+    return false;
+}
+
+bool IsNegatedRussianWord(std::string_view lower) {
+    if (IsRussianNegation(lower)) return true;
+    for (std::string_view prefix : {std::string_view("не"), std::string_view("ни"), std::string_view("без")}) {
+        if (lower.size() > prefix.size() + 4 && lower.substr(0, prefix.size()) == prefix) return true;
+    }
+    return false;
+}
+
+bool GlossHasNegation(std::string_view gloss) {
+    const std::string lower = LowerRussian(gloss);
+    std::string_view rest = lower;
+    while (!rest.empty()) {
+        const size_t space = rest.find(' ');
+        const std::string_view word = rest.substr(0, space);
+        if (IsRussianNegation(word) || word == "разве" || word == "неужели" || word == "иначе") return true;
+        if (space == std::string_view::npos) break;
+        rest.remove_prefix(space + 1);
     }
     return false;
 }
@@ -117,6 +179,34 @@ const std::string& RussianStemmer::Stem(const std::string& lower) {
                              : lower;
     if (value.empty()) value = lower;
     return cache_.emplace(lower, std::move(value)).first->second;
+}
+
+namespace {
+
+std::string_view WithoutVerbalPrefix(std::string_view word) {
+    static constexpr std::string_view kPrefixes[] = {
+        "пере", "пред", "воз", "вос", "над", "низ", "нис", "обо", "ото", "под", "пре", "при", "про", "раз", "рас",
+        "вз", "вс", "вы", "до", "за", "из", "ис", "на", "об", "от", "по", "со", "во", "с", "у", "в",
+    };
+    for (std::string_view prefix : kPrefixes) {
+        if (word.size() > prefix.size() && word.substr(0, prefix.size()) == prefix) return word.substr(prefix.size());
+    }
+    return word;
+}
+
+}  // namespace
+
+bool SharesRussianStem(const std::string& a, const std::string& b, RussianStemmer& stemmer) {
+    if (stemmer.Stem(a) == stemmer.Stem(b)) return true;
+    const size_t shorter = std::min(LetterCount(a), LetterCount(b));
+    if (shorter >= 5 && SharedLetters(a, b) >= std::min<size_t>(5, shorter - 1)) return true;
+    // The prefix comes off one word only: сказал and показал share "казал" but are not one word.
+    auto sharedBare = [](std::string_view prefixed, std::string_view other) {
+        const std::string_view bare = WithoutVerbalPrefix(prefixed);
+        return bare.size() < prefixed.size() && std::min(LetterCount(bare), LetterCount(other)) >= 5 &&
+               SharedLetters(bare, other) >= 4;
+    };
+    return sharedBare(a, b) || sharedBare(b, a);
 }
 
 void RussianCasing::Count(const RussianToken& token) {

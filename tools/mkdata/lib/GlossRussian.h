@@ -24,6 +24,24 @@ std::vector<RussianToken> TokenizeRussian(std::string_view verse);
 // adjective. Takes a lower-case word.
 bool IsRussianFunctionWord(std::string_view lower);
 
+// Personal pronouns, which render pronouns and never a noun, verb or adjective.
+bool IsPersonalPronoun(std::string_view lower);
+
+// Words that say "not": не, ни, нет, никто, никогда, нельзя... Takes a lower-case word.
+bool IsRussianNegation(std::string_view lower);
+
+// Whether a word carries a negation in itself: a negation word, or a word made with не-, ни- or
+// без- (неверующий, бесплодный), so that "не" before it would say the opposite.
+bool IsNegatedRussianWord(std::string_view lower);
+
+// Whether any word of a gloss is a negation word, or a word by which the Synodal renders a
+// negation without one: разве, неужели (a question expecting "no"), иначе ("if not").
+bool GlossHasNegation(std::string_view gloss);
+
+// The number of letters two words share at their start, and the letters of a word.
+size_t SharedLetters(std::string_view a, std::string_view b);
+size_t LetterCount(std::string_view word);
+
 // Cyrillic and Latin lower case; ё becomes е so that both spellings meet.
 std::string LowerRussian(std::string_view word);
 
@@ -41,6 +59,11 @@ private:
     sb_stemmer* stemmer_ = nullptr;
     std::unordered_map<std::string, std::string> cache_;
 };
+
+// Whether two lower-case words are forms of one word, as far as letters tell: the same Snowball
+// stem, or the same first five letters, or four once a verbal prefix is set aside on one of them
+// (задремали, дремлет), which catches what the stemmer keeps apart (увидел, увидев).
+bool SharesRussianStem(const std::string& a, const std::string& b, RussianStemmer& stemmer);
 
 // Decides how a word is shown in a gloss: a capital that only starts a sentence is dropped,
 // a capital the text keeps inside sentences too (Бог, Господь, names) stays. Words count by

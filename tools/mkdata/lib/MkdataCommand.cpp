@@ -6,7 +6,6 @@
 #include "BuildReport.h"
 #include "Inspect.h"
 #include "ModuleBuilder.h"
-#include "NelkoEncoding.h"
 
 namespace tavrolex {
 
@@ -23,7 +22,7 @@ int Usage(const std::string& problem) {
 }
 
 int Build(int argc, char** argv) {
-    std::string tables, out, nelko = DefaultNelkoTablePath();
+    std::string tables, out, nelko;  // no table: the one compiled in
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage("missing value of " + option);

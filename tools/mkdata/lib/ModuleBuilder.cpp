@@ -8,9 +8,10 @@
 
 #include "BlockWriter.h"
 #include "LemmaLinks.h"
-#include "NelkoEncoding.h"
 #include "PeWriter.h"
 #include "text/CodePage1251.h"
+#include "text/NelkoEncoding.h"
+#include "text/NelkoUnicode.h"
 #include "data/ModuleValidator.h"
 #include "data/TextUnit.h"
 
@@ -232,9 +233,9 @@ std::string PackModule(const ModuleBlockBytes& blocks) {
 
 bool BuildModuleFile(const std::string& tablesDir, const std::string& nelkoTable, const std::string& outFile,
                      BuildReport* report) {
-    NelkoEncoding encoding;
+    NelkoEncoding encoding = NelkoTable();
     std::string error;
-    if (!encoding.Load(nelkoTable, &error)) {
+    if (!nelkoTable.empty() && !encoding.Load(nelkoTable, &error)) {
         report->Error(nelkoTable, 0, error);
         return false;
     }

@@ -24,8 +24,8 @@ bool BuildModuleBlocks(const SourceTables& tables, const NelkoEncoding& encoding
 // The resource-only DLL that carries the blocks.
 std::string PackModule(const ModuleBlockBytes& blocks);
 
-// The whole build: tables folder and encoding table in, module file out. Nothing is written when
-// the report holds errors.
+// The whole build: tables folder and encoding table in (empty: the table compiled into the core),
+// module file out. Nothing is written when the report holds errors.
 bool BuildModuleFile(const std::string& tablesDir, const std::string& nelkoTable, const std::string& outFile,
                      BuildReport* report);
 

@@ -1,4 +1,4 @@
-#include "NelkoEncoding.h"
+#include "text/NelkoEncoding.h"
 
 #include <charconv>
 #include <cstdio>
@@ -31,8 +31,6 @@ std::string CodePointText(char32_t cp) {
 
 }  // namespace
 
-std::string DefaultNelkoTablePath() { return std::string(TAVROLEX_DATA_DIR) + "/nelko-encoding.tsv"; }
-
 bool NelkoEncoding::Load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -41,10 +39,19 @@ bool NelkoEncoding::Load(const std::string& path, std::string* error) {
     }
     std::ostringstream text;
     text << in.rdbuf();
+    std::string message;
+    if (!LoadText(text.str(), &message)) {
+        if (error) *error = path + ":" + message;
+        return false;
+    }
+    return true;
+}
+
+bool NelkoEncoding::LoadText(std::string_view text, std::string* error) {
     NelkoEncoding table;
     std::string message;
-    if (!table.Parse(text.str(), &message)) {
-        if (error) *error = path + ":" + message;
+    if (!table.Parse(text, &message)) {
+        if (error) *error = message;
         return false;
     }
     *this = std::move(table);
@@ -100,6 +107,11 @@ bool NelkoEncoding::Parse(std::string_view text, std::string* error) {
                 return fail(CodePointText(c) + " is canonically equal to a character of another byte");
         }
     }
+    // Decoding writes NFC, which spells the stand-alone oxia as U+00B4; that reads back to its byte.
+    // (The varia's NFC is the ASCII grave accent, which stays itself.)
+    for (int b = 0; b < 256; ++b)
+        if (const char32_t nfc = GreekNfc(shown_[b]); nfc != shown_[b] && nfc >= 0x80)
+            byChar_.emplace(nfc, static_cast<uint8_t>(b));
     return true;
 }
 
@@ -141,6 +153,14 @@ std::optional<std::string> NelkoEncoding::EncodeGreek(char32_t cp, GreekMarks ex
 std::string NelkoEncoding::Encode(char32_t cp) const { return EncodeGreek(cp, 0).value_or(std::string()); }
 
 std::string NelkoEncoding::EncodeField(std::string_view utf8, std::vector<char32_t>* bad) const {
+    return EncodeText(utf8, bad, false);
+}
+
+std::string NelkoEncoding::EncodeGreekText(std::string_view utf8, std::vector<char32_t>* bad) const {
+    return EncodeText(utf8, bad, true);
+}
+
+std::string NelkoEncoding::EncodeText(std::string_view utf8, std::vector<char32_t>* bad, bool allGreek) const {
     std::vector<char32_t> cps;
     for (size_t pos = 0; pos < utf8.size();) cps.push_back(NextUtf8(utf8, pos));
 
@@ -175,7 +195,7 @@ std::string NelkoEncoding::EncodeField(std::string_view utf8, std::vector<char32
         } else if (InGreekBlocks(cp)) {
             bytes = EncodeGreek(cp, marks);
         } else if (cp >= 0x80 && byChar_.count(cp) &&
-                   (UnicodeToCp1251(cp) < 0 || (last != Script::None ? last : first) == Script::Greek)) {
+                   (allGreek || UnicodeToCp1251(cp) < 0 || (last != Script::None ? last : first) == Script::Greek)) {
             bytes = EncodeGreek(cp, marks);
         } else if (!marks) {
             if (int b = UnicodeToCp1251(cp); b >= 0) bytes = std::string(1, static_cast<char>(b));
@@ -195,23 +215,31 @@ std::string NelkoEncoding::EncodeField(std::string_view utf8, std::vector<char32
 
 bool NelkoEncoding::IsCapitalByte(uint8_t byte) const { return IsGreekCapital(shown_[byte]); }
 
-std::string NelkoEncoding::DecodeGreek(std::string_view bytes) const {
-    std::string out;
+std::vector<NelkoChar> NelkoEncoding::Decode(std::string_view bytes) const {
+    std::vector<NelkoChar> out;
+    out.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size(); ++i) {
         const uint8_t b = static_cast<uint8_t>(bytes[i]);
         if (!shown_[b]) {
-            AppendUtf8(out, Cp1251ToUnicode(b));
+            out.push_back({Cp1251ToUnicode(b), i, 1});
             continue;
         }
         if (markBytes_[b] && i + 1 < bytes.size() && IsCapitalByte(static_cast<uint8_t>(bytes[i + 1]))) {
             if (char32_t c = ComposeGreek(shown_[static_cast<uint8_t>(bytes[i + 1])], markBytes_[b])) {
-                AppendUtf8(out, c);
+                out.push_back({c, i, 2});
                 ++i;
                 continue;
             }
         }
-        AppendUtf8(out, shown_[b]);
+        out.push_back({GreekNfc(shown_[b]), i, 1});
     }
+    return out;
+}
+
+std::string NelkoEncoding::DecodeGreek(std::string_view bytes) const {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const NelkoChar& c : Decode(bytes)) AppendUtf8(out, c.Cp);
     return out;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <iterator>
 
-// The bits of Unicode the Nelko encoder needs to compose and decompose polytonic Greek.
+// The bits of Unicode the Nelko encoding needs to compose and decompose polytonic Greek.
 namespace tavrolex {
 
 // A set of Greek diacritics. Kept as bits because their order carries no meaning for the encoding.
@@ -25,6 +25,14 @@ struct GreekDecomposition {
 extern const GreekDecomposition kGreekDecompositions[];
 extern const size_t kGreekDecompositionCount;
 
+// A character of the Greek blocks and the one NFC puts in its place.
+struct GreekNfcReplacement {
+    char32_t cp;
+    char32_t nfc;
+};
+extern const GreekNfcReplacement kGreekNfcReplacements[];
+extern const size_t kGreekNfcReplacementCount;
+
 // The diacritics of a combining mark (U+0300 and the like, including its canonical equivalents
 // U+0340, U+0341, U+0343, U+0344), or 0 when it is none of the Greek ones.
 GreekMarks CombiningGreekMarks(char32_t cp);
@@ -32,6 +40,10 @@ bool IsCombiningMark(char32_t cp);
 
 // The diacritics a Greek spacing mark stands for (U+1FBF psili, U+1FCE psili and oxia, ...), or 0.
 GreekMarks SpacingGreekMarks(char32_t cp);
+
+// The NFC form of one character of the Greek blocks (oxia forms become tonos forms, U+1FFD oxia
+// becomes U+00B4); any other character is returned as it is.
+char32_t GreekNfc(char32_t cp);
 
 // Canonical decomposition into a base and diacritics; a character without one is its own base.
 void DecomposeGreek(char32_t cp, char32_t* base, GreekMarks* marks);

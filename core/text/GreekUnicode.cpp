@@ -1,4 +1,4 @@
-#include "GreekUnicode.h"
+#include "text/GreekUnicode.h"
 
 #include <algorithm>
 
@@ -48,6 +48,13 @@ GreekMarks SpacingGreekMarks(char32_t cp) {
     for (const SpacingMark& m : kSpacingMarks)
         if (m.cp == cp) return m.marks;
     return 0;
+}
+
+char32_t GreekNfc(char32_t cp) {
+    const GreekNfcReplacement* end = kGreekNfcReplacements + kGreekNfcReplacementCount;
+    const GreekNfcReplacement* it = std::lower_bound(
+        kGreekNfcReplacements, end, cp, [](const GreekNfcReplacement& r, char32_t c) { return r.cp < c; });
+    return it != end && it->cp == cp ? it->nfc : cp;
 }
 
 void DecomposeGreek(char32_t cp, char32_t* base, GreekMarks* marks) {

@@ -6,22 +6,15 @@
 #include <set>
 #include <sstream>
 
-#include "GreekUnicode.h"
-#include "NelkoEncoding.h"
 #include "text/CodePage1251.h"
+#include "text/GreekUnicode.h"
+#include "text/NelkoEncoding.h"
+#include "text/NelkoUnicode.h"
 
 namespace tavrolex {
 namespace {
 
-const NelkoEncoding& Table() {
-    static const NelkoEncoding table = [] {
-        NelkoEncoding t;
-        std::string error;
-        EXPECT_TRUE(t.Load(DefaultNelkoTablePath(), &error)) << error;
-        return t;
-    }();
-    return table;
-}
+const NelkoEncoding& Table() { return NelkoTable(); }
 
 std::u32string CodePoints(std::string_view utf8) {
     std::u32string out;
@@ -143,7 +136,16 @@ TEST(NelkoClasses, StandAloneMarksSitWhereSearchSkipsThem) {
                                         kDasia | kAcute, kDasia | kGrave, kDasia | kCircumflex, kAcute, kGrave,
                                         kCircumflex};
     std::set<GreekMarks> found;
-    for (int byte = 0x80; byte <= 0x8A; ++byte) found.insert(SpacingGreekMarks(GreekOf(byte)));
+    for (int byte = 0x80; byte <= 0x8A; ++byte) {
+        GreekMarks marks = SpacingGreekMarks(GreekOf(byte));
+        if (!marks) {
+            // NFC spells the stand-alone oxia and varia as Latin-1 signs; on a capital they are Greek.
+            char32_t base;
+            const std::string beforeAlpha{static_cast<char>(byte), 'A'};
+            DecomposeGreek(CodePoints(Table().DecodeGreek(beforeAlpha))[0], &base, &marks);
+        }
+        found.insert(marks);
+    }
     for (GreekMarks m : kCapitalMarks) EXPECT_TRUE(found.count(m)) << int(m);
     EXPECT_EQ(GreekOf(0x27), U'’');
     // 0x98 is undefined in code page 1251; what sits there must not be needed by the text.

@@ -1,0 +1,28 @@
+# Removes what the last `cmake --install` put down, as listed in its manifest (cmake -DMANIFEST=...
+# -P Uninstall.cmake), then the program's own folders when that leaves them empty. Shared folders
+# (bin/, the icon theme's, applications/) stay. So do the user's settings and the copy of the font
+# the program made on its first start: they are the user's, not the install's.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to remove: no ${MANIFEST} (install first)")
+endif()
+file(STRINGS "${MANIFEST}" _files)
+set(_folders)
+foreach(_file IN LISTS _files)
+  if(EXISTS "${_file}" OR IS_SYMLINK "${_file}")
+    message(STATUS "Removing ${_file}")
+    file(REMOVE "${_file}")
+  endif()
+  get_filename_component(_folder "${_file}" DIRECTORY)
+  get_filename_component(_name "${_folder}" NAME)
+  if(_name STREQUAL "tavrolex")
+    list(APPEND _folders "${_folder}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES _folders)
+foreach(_folder IN LISTS _folders)
+  file(GLOB _left "${_folder}/*")
+  if(IS_DIRECTORY "${_folder}" AND NOT _left)
+    message(STATUS "Removing ${_folder}")
+    file(REMOVE_RECURSE "${_folder}")
+  endif()
+endforeach()

@@ -1,0 +1,152 @@
+// The faults a reader found in the glosses, each on a small parallel text written for it: common
+// words are taught by repeated verses, then the verse under test shows the pattern.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GlossBuilder.h"
+
+namespace tavrolex {
+namespace {
+
+// "lemma:CODE lemma:CODE | Русский текст"; the form is the lemma.
+GlossVerseInput Verse(const std::string& line) {
+    GlossVerseInput verse;
+    const size_t bar = line.find(" | ");
+    std::istringstream greek(line.substr(0, bar));
+    std::string token;
+    while (greek >> token) {
+        const size_t colon = token.find(':');
+        const std::string lemma = token.substr(0, colon);
+        verse.words.push_back({lemma, token.substr(colon + 1), "(" + lemma + ")", lemma});
+    }
+    verse.synodal = bar == std::string::npos ? "" : line.substr(bar + 3);
+    return verse;
+}
+
+class Text {
+public:
+    // A verse repeated to teach the aligner.
+    Text& Teach(const std::string& line, int times = 12) {
+        for (int i = 0; i < times; ++i) verses_.push_back(Verse(line));
+        return *this;
+    }
+    // The verse under test; returns its index.
+    size_t Add(const std::string& line) {
+        verses_.push_back(Verse(line));
+        return verses_.size() - 1;
+    }
+    std::vector<std::vector<GlossResult>> Gloss() const { return BuildGlosses(verses_); }
+
+private:
+    std::vector<GlossVerseInput> verses_;
+};
+
+// The filler every text shares, so that each Russian word has Greek words to be told apart from.
+Text Base() {
+    Text text;
+    text.Teach("ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S | Бог говорит")
+        .Teach("ὁ:T-NSM ἄνθρωπος:N-NSM λέγω:V-2AAI-3S | человек сказал")
+        .Teach("καί:CONJ ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAI-3S | и человек пришел")
+        .Teach("ὁ:T-NSM θεός:N-NSM ἔρχομαι:V-2AAI-3S καί:CONJ λέγω:V-2AAI-3S | Бог пришел и сказал");
+    return text;
+}
+
+TEST(GlossPatterns, RareWordNeverTakesANeighboursWordNorOneOfAnotherClass) {
+    Text text = Base();
+    text.Teach("εὐθύς:ADV ἔρχομαι:V-2AAI-3S | скоро пришел");
+    const size_t verse = text.Add("εὐθύς:ADV πανταχοῦ:ADV ἔρχομαι:V-2AAI-3S | скоро пришел");
+    const size_t hidden = text.Add("κηρύσσω:V-FPI-3S ταμεῖον:N-DPN | провозглашено");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[verse][0].gloss, "скоро");
+    EXPECT_NE(results[verse][1].gloss, "скоро");
+    EXPECT_NE(results[verse][1].gloss, "пришел");
+    // A noun never takes a short participle, a finite verb does.
+    EXPECT_EQ(results[hidden][0].gloss, "провозглашено");
+    EXPECT_NE(results[hidden][1].gloss, "провозглашено");
+}
+
+TEST(GlossPatterns, LemmaFallbackKeepsTheVoiceAndFindsTheStemInTheVerse) {
+    Text text = Base();
+    text.Teach("ἀναλαμβάνω:V-API-3S | вознесся", 5).Teach("ἀναλαμβάνω:V-2AAP-NSM ὁ:T-ASM ἄνθρωπος:N-ASM | взяв человека", 3);
+    text.Teach("νυστάζω:V-AAI-3P ὁ:T-NPM ἄνθρωπος:N-NPM | задремали люди", 3);
+    const size_t active = text.Add("ἀναλαμβάνω:V-2AAI-2P | ");
+    const size_t passive = text.Add("ἀναλαμβάνω:V-API-3S | ");
+    const size_t inVerse = text.Add("οὐ:PRT-N νυστάζω:V-PAI-3S ὁ:T-NSM θεός:N-NSM | Бог не дремлет");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[active][0].gloss, "взяв");
+    EXPECT_EQ(results[active][0].source, GlossSource::LemmaDefault);
+    EXPECT_EQ(results[passive][0].gloss, "вознесся");
+    EXPECT_EQ(results[inVerse][1].gloss, "дремлет");
+}
+
+TEST(GlossPatterns, FixedPhrasesDoNotSwapTheirWords) {
+    Text text = Base();
+    text.Teach("ἀποκρίνομαι:V-ADI-3S ὁ:T-NSM ἄνθρωπος:N-NSM | отвечал человек", 6);
+    text.Teach("ὁ:T-NSM ἄνθρωπος:N-NSM γίνομαι:V-2ADI-3S | человек был", 4);
+    const size_t answer = text.Add("ἀποκρίνομαι:V-AOP-NSM λέγω:V-2AAI-3S ὁ:T-NSM ἄνθρωπος:N-NSM | человек сказал в ответ");
+    const size_t when = text.Add("γίνομαι:V-2ADI-3S ἔρχομαι:V-2AAI-3S ὁ:T-NSM θεός:N-NSM | когда пришел Бог");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[answer][1].gloss, "сказал");
+    for (const char* wrong : {"сказал", "ответ", "в ответ"}) EXPECT_NE(results[answer][0].gloss, wrong);
+    EXPECT_NE(results[when][0].gloss, "когда");
+    EXPECT_EQ(results[when][1].gloss, "пришел");
+}
+
+TEST(GlossPatterns, NegationIsNeitherLostNorReversed) {
+    Text text = Base();
+    text.Teach("οὐ:PRT-N ἔρχομαι:V-2AAI-3S | не пришел", 6).Teach("ἵνα:CONJ ἔρχομαι:V-2AAS-3S | чтобы пришел", 4);
+    text.Teach("βλέπω:V-PPP-APN | видимое", 4);
+    const size_t lest = text.Add("ἔρχομαι:V-2AAI-3S μή:PRT-N λέγω:V-2AAS-3S | пришел чтобы не сказал");
+    const size_t longer = text.Add("μηκέτι:ADV-N ἔρχομαι:V-2AAS-3S | больше не пришел");
+    const size_t apart = text.Add("οὐκέτι:ADV-N ὁ:T-ASM ἄνθρωπος:N-ASM ἔρχομαι:V-2AAI-3S | человека более не пришел");
+    const size_t ready = text.Add("ὁ:T-NSM θεός:N-NSM οὐ:PRT-N ἀργέω:V-PAI-3S | Бог готов");
+    const size_t seen = text.Add("ὁ:T-APN βλέπω:V-PPP-APN ἀλλά:CONJ ὁ:T-APN μή:PRT-N βλέπω:V-PPP-APN | не видимое но невидимое");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[lest][1].gloss, "чтобы не");
+    EXPECT_EQ(results[longer][0].gloss, "больше не");
+    EXPECT_EQ(results[apart][0].gloss, "более не");
+    EXPECT_EQ(results[ready][2].gloss, "не");
+    EXPECT_NE(results[ready][3].gloss, "готов");  // "не готов" would say the opposite
+    EXPECT_EQ(results[seen][1].gloss, "видимое");
+    EXPECT_EQ(results[seen][5].gloss, "невидимое");
+}
+
+TEST(GlossPatterns, ParticipleTakesAParticipleOrGerundRendering) {
+    Text text = Base();
+    text.Teach("λέγω:V-PAP-NSM ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAI-3S | говоря человек пришел", 5);
+    const size_t saying = text.Add("ὁ:T-NSM θεός:N-NSM ἔρχομαι:V-2AAI-3S λέγω:V-PAP-NSM | Бог пришел и сказал");
+    const size_t heard = text.Add("ἀκούω:V-AAP-NSF ὁ:T-NSF γυνή:N-NSF ἔρχομαι:V-2AAI-3S | услышала женщина и пришла");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[saying][3].gloss, "говоря");
+    EXPECT_EQ(results[heard][0].gloss, "услышав");
+    EXPECT_EQ(results[heard][0].source, GlossSource::GerundForm);
+}
+
+TEST(GlossPatterns, NamesTakeOnlyWordsSpelledLikeThemWithTheVersesCapital) {
+    Text text = Base();
+    text.Teach("Φαρισαῖος:N-NPM λέγω:V-PAI-3P | фарисеи говорят", 3);
+    const size_t start = text.Add("Ἑσρώμ:N-PRI γεννάω:V-AAI-3S Ἀράμ:N-PRI | Бог сказал; Есром родил Арама");
+    const size_t group = text.Add("Φαρισαῖος:N-NPM λέγω:V-2AAI-3P | Фарисеи сказали");
+    const size_t absent = text.Add("Ἀνδρέας:N-NSM ἔρχομαι:V-2AAI-3S | том пришел");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[start][0].gloss, "Есром");
+    EXPECT_EQ(results[start][2].gloss, "Арама");
+    EXPECT_EQ(results[group][0].gloss, "Фарисеи");  // the verse has the capital here
+    EXPECT_EQ(results[absent][0].gloss, "Андреа");
+    EXPECT_EQ(results[absent][0].source, GlossSource::Transliteration);
+}
+
+TEST(GlossPatterns, UnclaimedWordOfTheRightClassComesBeforeEnglish) {
+    Text text = Base();
+    text.Teach("ὁ:T-NSM θεός:N-NSM καθαρίζω:V-FAI-3S ὁ:T-ASM ἄνθρωπος:N-ASM | Бог очистит человека", 1);
+    const size_t verse = text.Add("ὁ:T-NSM θεός:N-NSM λέγω:V-2AAI-3S καί:CONJ διέξοδος:N-APF | Бог сказал и распутия");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[verse][4].gloss, "распутия");
+    EXPECT_NE(results[verse][4].source, GlossSource::English);
+}
+
+}  // namespace
+}  // namespace tavrolex
