@@ -69,8 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A paste into the Russian box arrives through the code page; what it lacks becomes "?".
     const std::string pasted = Utf8ToCp1251(raw);
-    // A paste into the Greek box will arrive through the Unicode-to-search-letters conversion.
-    const std::string greekPasted = keyed;
+    // A paste into the Greek box: Unicode Greek, composed or decomposed, to the letters' codes.
+    const std::string greekPasted = UnicodeToSearchLetters(raw);
+    for (char c : greekPasted) Check(c == ' ' || c == '\b' || (c >= 'a' && c <= 'z'));
 
     const std::string normal = NormalizeQuery(raw);
     for (char c : normal) Check(!IsQueryPunctuation(static_cast<unsigned char>(c)));
