@@ -56,11 +56,13 @@ if(TAVROLEX_RUSSIAN_GLOSSES)
     COMMAND tavrolex-usage --glossed ${_tables_dir} --dict ${_import_dir}/dict.tsv --out ${_tables_dir}
     COMMENT "Russian glosses from the Synodal and the renderings heading the articles (reports: ${_tables_dir}/gloss-report.txt, usage-report.txt)")
   set(_russian_depends tavrolex-glosser tavrolex-usage)
+  set(_caption "Nestle 1904 (русский подстрочник Tavrolex)")
 else()
   set(_make_russian
     COMMAND ${CMAKE_COMMAND} -E copy ${_import_dir}/greek.tsv ${_import_dir}/dict.tsv ${_tables_dir}
     COMMENT "English glosses of the source")
   set(_russian_depends)
+  set(_caption "Nestle 1904 (английский подстрочник Nestle1904GBI)")
 endif()
 add_custom_command(
   OUTPUT ${_tables}
@@ -72,7 +74,7 @@ add_custom_command(
 
 add_custom_command(
   OUTPUT ${_full_module}
-  COMMAND tavrolex-mkdata build --tables ${_tables_dir} --out ${_full_module}
+  COMMAND tavrolex-mkdata build --tables ${_tables_dir} --out ${_full_module} --caption "${_caption}"
   DEPENDS tavrolex-mkdata ${_tables} ${PROJECT_SOURCE_DIR}/data/nelko-encoding.tsv
   COMMENT "Building the full data module"
   VERBATIM)

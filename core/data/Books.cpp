@@ -74,6 +74,8 @@ const char* const BookCodes[kBookCount + 1] = {
     "MAT", "MRK", "LUK", "JHN", "ACT", "JAS", "1PE", "2PE", "1JN", "2JN", "3JN", "JUD", "ROM", "1CO", "2CO", "GAL", "EPH", "PHP", "COL", "1TH", "2TH", "1TI", "2TI", "TIT", "PHM", "HEB", "REV",
 };
 
+bool SingleChapterBook(int book) { return book == 10 || book == 11 || book == 12 || book == 25; }
+
 std::string FormatReference(int book, int chapter, int verse) {
     if (book < 1 || book > kBookCount) return {};
     char buf[64];

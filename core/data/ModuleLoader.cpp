@@ -25,8 +25,8 @@ TDllLoader::TDllLoader(const std::string& libraryName, const std::vector<std::st
 
 void TDllLoader::Reset() {
     Ready = false;
-    MainBlock = StrongsBlock = RstBlock = DictBlock = nullptr;
-    MainSize = DictSize = StrongsSize = RstSize = 0;
+    MainBlock = StrongsBlock = RstBlock = DictBlock = CaptionBlock = nullptr;
+    MainSize = DictSize = StrongsSize = RstSize = CaptionSize = 0;
     Error.clear();
     Info = ModuleInfo{};
 }
@@ -60,10 +60,20 @@ bool TDllLoader::LoadImage(const uint8_t* image, size_t size) {
         Error = MainSize ? "\"Strongs\" block is empty" : "\"Mirtosa\" block is empty";
         return false;
     }
+    // The caption is optional; a module without it is as good as one with it.
+    bool noCaption = false;
+    if (!resources.FindRcData(kCaptionResourceName, &CaptionBlock, &CaptionSize, &Error, &noCaption) && !noCaption)
+        return false;
+    Error.clear();
     // Every block is checked before anything reads it, so a bad file can never be read out of bounds.
-    const ModuleBlocks blocks{MainBlock, MainSize, StrongsBlock, StrongsSize, RstBlock, RstSize, DictBlock, DictSize};
+    const ModuleBlocks blocks{MainBlock, MainSize, StrongsBlock, StrongsSize, RstBlock,
+                              RstSize,   DictBlock, DictSize,  CaptionBlock, CaptionSize};
     Ready = ValidateModule(blocks, &Info, &Error);
     return Ready;
+}
+
+std::string TDllLoader::Caption() const {
+    return Ready && CaptionBlock ? std::string(reinterpret_cast<const char*>(CaptionBlock), CaptionSize) : std::string();
 }
 
 }  // namespace tavrolex

@@ -10,7 +10,8 @@
 namespace tavrolex {
 
 // The data module: a resource-only PE library mapped read-only, with its four RCDATA blocks
-// "Mirtosa", "Strongs", "RST" and "DICT". The block pointers stay valid while the loader lives.
+// "Mirtosa", "Strongs", "RST" and "DICT", and optionally "CAPTION". The block pointers stay valid
+// while the loader lives.
 class TDllLoader {
 public:
     TDllLoader() = default;
@@ -34,6 +35,11 @@ public:
     uint32_t DictSize = 0;
     uint32_t StrongsSize = 0;
     uint32_t RstSize = 0;
+    const uint8_t* CaptionBlock = nullptr;  // null when the module carries no caption
+    uint32_t CaptionSize = 0;
+
+    // The module's caption for the interlinear column (code page 1251); empty when it has none.
+    std::string Caption() const;
 
     std::string Path;   // the file mapped; empty when none was found
     std::string Error;  // why the module is not ready

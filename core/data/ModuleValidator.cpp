@@ -184,6 +184,15 @@ bool ValidateSynodalBlock(const uint8_t* block, uint64_t size, SynodalBlockInfo*
     return true;
 }
 
+bool ValidateCaptionBlock(const uint8_t* block, uint64_t size, std::string* why) {
+    if (size == 0) return Fail(why, "empty");
+    if (size > kMaxCaptionSize) return Fail(why, Num(size) + " bytes, more than " + Num(kMaxCaptionSize));
+    for (uint64_t i = 0; i < size; ++i)
+        if (block[i] < 0x20 || block[i] == 0x7F || block[i] == 0x98)
+            return Fail(why, "byte " + Num(block[i]) + " at offset " + Num(i) + " is no text of one line");
+    return true;
+}
+
 bool ValidateModule(const ModuleBlocks& blocks, ModuleInfo* out, std::string* why) {
     ModuleInfo info;
     std::string problem;
@@ -195,6 +204,8 @@ bool ValidateModule(const ModuleBlocks& blocks, ModuleInfo* out, std::string* wh
         return Fail(why, "\"RST\" block: " + problem);
     if (!TStrList::Check(blocks.dict, blocks.dictSize, &info.dictCount, &problem))
         return Fail(why, "\"DICT\" block: " + problem);
+    if (blocks.caption && !ValidateCaptionBlock(blocks.caption, blocks.captionSize, &problem))
+        return Fail(why, "\"CAPTION\" block: " + problem);
     if (info.main.maxStrong >= info.strongsCount)
         return Fail(why, "\"Strongs\" block: " + Num(info.strongsCount) + " entries, the text uses Strong's number " +
                              Num(info.main.maxStrong));

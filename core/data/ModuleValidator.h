@@ -53,6 +53,15 @@ bool ValidateMainBlock(const uint8_t* block, uint64_t size, MainBlockInfo* info,
 // Header, book and chapter tables inside their counts, and all verse strings inside the block.
 bool ValidateSynodalBlock(const uint8_t* block, uint64_t size, SynodalBlockInfo* info, std::string* why);
 
+// The optional "CAPTION" block: the caption over the interlinear column, code page 1251 text of
+// one line, without terminator. Readers that do not know it pass it by.
+constexpr const char* kCaptionResourceName = "CAPTION";
+constexpr uint64_t kMaxCaptionSize = 255;
+
+// One line of 1 to kMaxCaptionSize bytes: no control characters, no byte code page 1251 leaves
+// undefined.
+bool ValidateCaptionBlock(const uint8_t* block, uint64_t size, std::string* why);
+
 struct ModuleBlocks {
     const uint8_t* main = nullptr;
     uint64_t mainSize = 0;
@@ -62,6 +71,8 @@ struct ModuleBlocks {
     uint64_t rstSize = 0;
     const uint8_t* dict = nullptr;
     uint64_t dictSize = 0;
+    const uint8_t* caption = nullptr;  // null when the module has no caption
+    uint64_t captionSize = 0;
 };
 
 struct ModuleInfo {
@@ -71,8 +82,9 @@ struct ModuleInfo {
     int32_t dictCount = 0;
 };
 
-// Every block on its own, then what links them: each word's Strong's number has a "Strongs"
-// entry and each word's lemma index a "DICT" entry. *why names the block at fault.
+// Every block on its own (the caption too, when there is one), then what links them: each word's
+// Strong's number has a "Strongs" entry and each word's lemma index a "DICT" entry. *why names the
+// block at fault.
 bool ValidateModule(const ModuleBlocks& blocks, ModuleInfo* info, std::string* why);
 
 }  // namespace tavrolex

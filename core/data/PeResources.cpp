@@ -166,10 +166,11 @@ bool PeResources::ReadData(uint32_t offset, const uint8_t** data, uint32_t* size
     return true;
 }
 
-bool PeResources::FindRcData(std::string_view name, const uint8_t** data, uint32_t* size,
-                             std::string* error) const {
+bool PeResources::FindRcData(std::string_view name, const uint8_t** data, uint32_t* size, std::string* error,
+                             bool* missing) const {
     *data = nullptr;
     *size = 0;
+    if (missing) *missing = false;
     if (!image_) return SetError(error, "no resource section");
     Walk walk;
     walk.seen.insert(0);
@@ -187,6 +188,7 @@ bool PeResources::FindRcData(std::string_view name, const uint8_t** data, uint32
             }
         }
     }
+    if (missing) *missing = true;
     return SetError(error, "resource \"" + std::string(name) + "\" not found");
 }
 

@@ -30,9 +30,10 @@ public:
     bool Open(const uint8_t* image, size_t size, std::string* error = nullptr);
 
     // An RCDATA resource by name, compared without regard to ASCII case; the first language wins.
-    // False with *error ("not found" or what is malformed) when there is none to read.
-    bool FindRcData(std::string_view name, const uint8_t** data, uint32_t* size,
-                    std::string* error = nullptr) const;
+    // False with *error ("not found" or what is malformed) when there is none to read; *missing
+    // tells the plain absence of the resource apart.
+    bool FindRcData(std::string_view name, const uint8_t** data, uint32_t* size, std::string* error = nullptr,
+                    bool* missing = nullptr) const;
 
     bool List(std::vector<PeResourceInfo>* out, std::string* error = nullptr) const;
 

@@ -219,9 +219,11 @@ void TGreekLayout::BuildLines(bool keepPosition) {
 void TGreekLayout::GoToVerse(int book, int chapter, int verse) {
     FSelCount = 0;
     CurrentBook = book;
-    CurrentChapter = chapter;
-    int b = book, c = chapter;  // GetChapter clamps its copies; CurrentChapter keeps what was asked
+    // A chapter from outside (typed, a link, the settings file) is clamped to the book's range, so
+    // the Synodal column, the selectors and the history name the chapter shown.
+    int b = book, c = chapter;
     FChapter = TextModule ? TextModule->GetChapter(b, c) : nullptr;
+    CurrentChapter = FChapter ? c : chapter;
     chapterUnits_ = 0;
     if (FChapter) {
         // The module checked on opening that every chapter ends with a marker inside the unit area.

@@ -45,6 +45,30 @@ std::string_view SkipToDigit(std::string_view s) {
     return s;
 }
 
+// A book's full name as the program shows it ("От Матфея"), in the form Parse compares: lower
+// case, no blanks after the leading digit of a numbered book.
+std::string FullNameKey(int book) {
+    std::string name = LowerCp1251(BookNames[book]);
+    if (!name.empty() && IsDigit(name[0]))
+        while (name.size() > 1 && IsBlank(name[1])) name.erase(1, 1);
+    return name;
+}
+
+// The book whose full name s begins with, followed by the end, a blank, ",", "." or a digit; the
+// longest such name wins. 0 when none; end is set past the name.
+int FullNameAt(std::string_view s, size_t& end) {
+    int found = 0;
+    for (int book = 1; book <= kBookCount; ++book) {
+        const std::string name = FullNameKey(book);
+        if (name.empty() || s.substr(0, name.size()) != name || (found && name.size() <= end)) continue;
+        const char next = name.size() < s.size() ? s[name.size()] : ' ';
+        if (!IsBlank(next) && next != ',' && next != '.' && !IsDigit(next)) continue;
+        found = book;
+        end = name.size();
+    }
+    return found;
+}
+
 }  // namespace
 
 void TLinkParser::LoadFromFile(const std::string& FileName) { LoadFromFiles({FileName}); }
@@ -92,21 +116,34 @@ int TLinkParser::Parse(std::string_view Text, int& Chapter, int& Verse) const {
     while (end < s.size() && !IsBlank(s[end]) && s[end] != ',' && s[end] != '.' && !IsDigit(s[end])) ++end;
     if (s.size() < (numbered ? 3u : 2u)) return 0;
 
-    std::string key(1, ';');
-    key.append(s, 0, end);
-    int book = 0;
-    for (int i = 1; i <= kBookCount && !book; ++i)
-        if (AbbrLists[i].find(key) != std::string::npos) book = i;
+    // The full name the open-passage dialog shows means its book, even where its first word is
+    // the beginning of another book's abbreviation ("От Матфея", not "откр").
+    int book = Loaded ? FullNameAt(s, end) : 0;
+    if (!book) {
+        std::string key(1, ';');
+        key.append(s, 0, end);
+        for (int i = 1; i <= kBookCount && !book; ++i)
+            if (AbbrLists[i].find(key) != std::string::npos) book = i;
+    }
     if (!book) return 0;
 
     std::string_view rest = SkipToDigit(std::string_view(s).substr(end));
     if (rest.empty()) return book;
     const size_t chapterDigits = ReadNumber(rest, Chapter);
-    if (Chapter == 0 || chapterDigits == rest.size()) return book;
-    // Past the character that ended the chapter (":" or ","), on to the verse.
-    rest = SkipToDigit(rest.substr(chapterDigits + 1));
-    if (rest.empty()) return book;
-    ReadNumber(rest, Verse);
+    bool verseGiven = false;
+    if (Chapter != 0 && chapterDigits != rest.size()) {
+        // Past the character that ended the chapter (":" or ","), on to the verse.
+        rest = SkipToDigit(rest.substr(chapterDigits + 1));
+        if (!rest.empty()) {
+            ReadNumber(rest, Verse);
+            verseGiven = true;
+        }
+    }
+    // "Иуд 3" cites verse 3: a book of one chapter is quoted by verse alone.
+    if (!verseGiven && Chapter > 0 && SingleChapterBook(book)) {
+        Verse = Chapter;
+        Chapter = 1;
+    }
     return book;
 }
 

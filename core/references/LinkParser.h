@@ -22,7 +22,8 @@ public:
     // file's list. Loaded when any of them was read. A list may be written in UTF-8 as well.
     void LoadFromFiles(const std::vector<std::string>& FileNames);
     // The book (1..27), or 0 when no book is recognised; Chapter and Verse are 0 when absent.
-    // A typed book matches any leading part of a listed abbreviation; lower books win.
+    // A typed book is a book's full name (BookNames) or any leading part of a listed
+    // abbreviation; lower books win. In a book of one chapter a single number is the verse.
     int Parse(std::string_view Text, int& Chapter, int& Verse) const;
 };
 

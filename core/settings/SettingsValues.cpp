@@ -39,6 +39,18 @@ void Blank(TIniFile& Ini, std::string_view Name) {
     if (Ini.KeyExists(Name)) Ini.WriteString(Name, "");
 }
 
+// A saved term is "!", "$" or "%" and a number; following one whose number does not read would
+// report a conversion error at every start.
+bool UnreadableTerm(std::string_view Term) {
+    if (Term.empty() || (Term.front() != '!' && Term.front() != '$' && Term.front() != '%')) return false;
+    try {
+        StrToInt(Term.substr(1));
+        return false;
+    } catch (const EConvertError&) {
+        return true;
+    }
+}
+
 }  // namespace
 
 void SyncFontEntry(TIniFile& Ini, std::string_view Prefix, TFontEntry& Font) {
@@ -104,6 +116,7 @@ void ForgetMissingLastPosition(TIniFile& Ini, const TTextModule& Module) {
     } else if (word != 0 && !ValidSearchWord(Module, word)) {
         Blank(Ini, "Word");
     }
+    if (UnreadableTerm(Ini.ReadString("Term", ""))) Blank(Ini, "Term");
 }
 
 std::vector<int32_t> HistoryPlaces(std::string_view KeyNames, const TTextModule& Module) {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "markup/TextView.h"
 #include "search/SearchColors.h"
 #include "settings/PreviewWords.h"
+#include "text/CodePage1251.h"
 #include "wordpanel/WordInfo.h"
 
 using namespace tavrolex;
@@ -475,6 +477,89 @@ private slots:
         QCOMPARE(d.htmlWord->DefFontName(), std::string("Verdana"));
         QCOMPARE(d.htmlWord->DefFontSize(), 0);
         QCOMPARE(d.htmlWord->DefFontColor(), clBlack);
+    }
+
+    // Escape anywhere in the font dialog closes all of it, as in every other dialog, and changes
+    // nothing.
+    void escapeClosesTheWholeFontDialog() {
+        TSettings d(Targets());
+        const TViewFont before = d.FPreview->Font;
+        bool found = false, closed = false;
+        QTimer::singleShot(50, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            auto* chooser = w ? w->findChild<QFontDialog*>() : nullptr;
+            auto* list = chooser ? chooser->findChild<QAbstractItemView*>() : nullptr;
+            found = list != nullptr;
+            if (list) {
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Escape);
+            }
+            closed = w && !w->isVisible();
+            if (w && !closed) w->close();
+        });
+        d.btTransFontClick();
+        QVERIFY(found);
+        QVERIFY(closed);
+        QVERIFY(Same(d.FPreview->Font, before));
+    }
+
+    // A face this system lacks: the chooser shows the face drawn in its place at the configured
+    // size (for a panel at size 0, the size it draws at), and a line names both.
+    void missingFaceIsShownWithItsStandIn() {
+        const QString missing = QStringLiteral("Tavrolex Missing Face");
+        const QString standIn = QFontInfo(QFont(missing)).family();
+        struct Shown {
+            QString note, family;
+            int size = 0;
+            bool italic = true;
+        };
+        // Looks at the dialog and confirms it as shown.
+        auto look = [](Shown& shown) {
+            QTimer::singleShot(50, [&shown] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w) return;
+                for (QLabel* label : w->findChildren<QLabel*>())
+                    if (label->text().contains(QStringLiteral("нет"))) shown.note = label->text();
+                if (auto* chooser = w->findChild<QFontDialog*>()) {
+                    shown.family = chooser->currentFont().family();
+                    shown.size = chooser->currentFont().pointSize();
+                    shown.italic = chooser->currentFont().italic();
+                }
+                QMetaObject::invokeMethod(w, "accept");
+            });
+        };
+        TSettings d(Targets());
+        d.FPreview->Font.Font = Font("Tavrolex Missing Face", 10);
+        Shown gloss;
+        look(gloss);
+        d.btTransFontClick();
+        QCOMPARE(gloss.family, standIn);
+        QCOMPARE(gloss.size, 10);
+        QVERIFY(!gloss.italic);  // the stand-in's upright style, not the first one listed
+        QVERIFY2(gloss.note.contains(missing) && gloss.note.contains(standIn), qPrintable(gloss.note));
+        // Confirmed as shown, the configured face stays.
+        QCOMPARE(d.FPreview->Font.Font.family(), missing);
+        QCOMPARE(d.FPreview->Font.Font.pointSize(), 10);
+        QVERIFY(!d.FPreview->Font.Font.italic() && !d.FPreview->Font.Font.bold());
+
+        d.htmlWord->SetDefFontName(Utf8ToCp1251(missing.toStdString()));
+        QCOMPARE(d.htmlWord->DefFontSize(), 0);
+        Shown panel;
+        look(panel);
+        d.Button2Click();
+        QCOMPARE(panel.family, standIn);
+        QCOMPARE(panel.size, QGuiApplication::font().pointSize());
+        QVERIFY(panel.note.contains(missing));
+        QCOMPARE(d.htmlWord->DefFontSize(), 0);
+
+        // A face that is there gets no note.
+        d.FPreview->Font.Font = Font(standIn.toLatin1().constData(), 10);
+        Shown present;
+        look(present);
+        d.btTransFontClick();
+        QCOMPARE(present.family, standIn);
+        QVERIFY(!present.italic);
+        QVERIFY(present.note.isEmpty());
     }
 
     void colourDialogReturnsTheColour() {

@@ -8,6 +8,9 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWidgetAction>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -282,6 +285,47 @@ private slots:
         QVERIFY(view->GreekResults() && greekResults->isChecked());
         view->SetGreekResults(false);
         QVERIFY(!greekResults->isChecked());
+    }
+
+    // A right-click as the window system delivers it: the menu opens on the press, and the release
+    // at the same spot lands on the word item now under the pointer.
+    void rightClickLeavesTheMenuOpen() {
+        QMenu* menu = view->PopupMenu();
+        QWidget* wordItem = static_cast<QWidgetAction*>(menu->actions().first())->defaultWidget();
+        int opened = 0;
+        view->OnOpenWord = [&](TGreekView*) { ++opened; };
+        QWindow* window = view->windowHandle();
+        const QPoint at = window->mapFromGlobal(port()->mapToGlobal(GreekPoint(WordOfVerse(1, 1))));
+        bool shown = false, underPointer = false, openAfterRelease = false;
+        int openedByRelease = -1;
+        QTimer::singleShot(0, [&] {
+            shown = menu->isVisible();
+            underPointer = menu->childAt(menu->mapFromGlobal(window->mapToGlobal(at))) == wordItem;
+            QTest::mouseRelease(window, Qt::RightButton, {}, at);
+            openAfterRelease = menu->isVisible();
+            openedByRelease = opened;
+            // A click pressed and released inside the word item opens the word and closes the menu.
+            if (openAfterRelease)
+                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, wordItem->mapTo(menu, wordItem->rect().center()));
+            menu->close();
+        });
+        QTest::mousePress(window, Qt::RightButton, {}, at);  // runs the menu until the timer closes it
+        QVERIFY(shown);
+        QVERIFY(underPointer);
+        QVERIFY(openAfterRelease);
+        QCOMPARE(openedByRelease, 0);
+        QCOMPARE(opened, 1);
+        QCOMPARE(view->ClickedWord, UnitOf(WordOfVerse(1, 1)));
+
+        // Enter on the word item opens the word too.
+        QTimer::singleShot(0, [&] {
+            menu->setActiveAction(menu->actions().first());
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mousePress(window, Qt::RightButton, {}, at);
+        QTest::mouseRelease(window, Qt::RightButton, {}, at);
+        QCOMPARE(opened, 2);
+        QVERIFY(!menu->isVisible());
     }
 
     void searches() {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -209,6 +210,32 @@ private slots:
             QCOMPARE(g.left(), d.left() + 20);
             QCOMPARE(g.top(), d.top() + 20);
         }
+    }
+
+    // Near the bottom edge a hint is moved up under the pointer. It never takes the pointer, and
+    // the Leave a platform reports when it appears there does not cancel it.
+    void hintMovedUnderThePointerStays() {
+        const QRect d = desktop();
+        const QPoint global(d.left() + 100, d.bottom() - 30);
+        form->move(global - QPoint(10, 10));  // the control lies under the pointer
+        QVERIFY(control->rect().contains(control->mapFromGlobal(global)));
+        QCursor::setPos(global);
+        control->setToolTip(QStringLiteral("#hint"));
+        HintWord = &word;
+        QVERIFY(hover(control, global));
+        TdcInternalHintEx* window = shown();
+        QVERIFY(window);
+        QVERIFY(window->geometry().contains(global));
+        QVERIFY(window->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(window->windowHandle()->flags() & Qt::WindowTransparentForInput);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(control, &leave);
+        QVERIFY(shown());
+        // The pointer really leaving the control still cancels the hint.
+        QCursor::setPos(d.topLeft() + QPoint(5, 5));
+        QApplication::sendEvent(control, &leave);
+        QVERIFY(!shown());
     }
 
     void hiddenByKeysClicksAndAnotherWord() {

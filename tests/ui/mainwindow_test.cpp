@@ -17,11 +17,14 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "common/ErrorBox.h"
 #include "common/Globals.h"
 #include "data/Books.h"
 #include "data/InterlinearModule.h"
+#include "data/ModuleLoader.h"
+#include "export/RTF.h"
 #include "interlinear/GreekView.h"
 #include "mainwindow/HeaderControl.h"
 #include "mainwindow/MainWindow.h"
@@ -519,6 +522,20 @@ private slots:
         F().SearchWndLinkClicked("$25");
         QCOMPARE(F().WordWnd->Markup(), panel);
         QCOMPARE(F().FTerm, target);
+    }
+
+    // The module names what it holds over the interlinear column; one without a caption gets the
+    // program's own.
+    void headerNamesWhatTheModuleHolds() {
+        const auto caption = [this] { return F().Header->model()->headerData(0, Qt::Horizontal).toString(); };
+        QCOMPARE(caption(), QStringLiteral("Образец модуля Tavrolex: несколько стихов каждой книги"));
+        QCOMPARE(F().Header->model()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("Русский синодальный перевод"));
+        const uint8_t* block = std::exchange(DllLoader->CaptionBlock, nullptr);
+        cleanup();  // one main window at a time: it owns program-wide objects
+        init();
+        DllLoader->CaptionBlock = block;
+        QCOMPARE(caption(), QStringLiteral("UBS3/NA26 (подстрочник Квирдана)"));
     }
 
     void headerKeepsItsColumns() {

@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -96,17 +98,51 @@ int PointsOf(const QFont& font) {
     return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
 }
 
+// The platform's font chooser set inside another dialog: Escape and its own closing belong to the
+// dialog around it, which would otherwise keep an empty page.
+class TEmbeddedFontChooser : public QFontDialog {
+public:
+    explicit TEmbeddedFontChooser(QDialog* Outer) : QFontDialog(Outer) {
+        setWindowFlags(Qt::Widget);
+        setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        connect(this, &QDialog::accepted, Outer, &QDialog::accept);
+        connect(this, &QDialog::rejected, Outer, &QDialog::reject);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override {
+        if (Event->key() == Qt::Key_Escape) {
+            Event->ignore();  // on to the dialog around
+            return;
+        }
+        QFontDialog::keyPressEvent(Event);
+    }
+};
+
 // The font dialog of the platform with the font colour added below it.
 class TFontColorDialog : public QDialog {
 public:
     TFontColorDialog(const TViewFont& Initial, QWidget* Parent) : QDialog(Parent) {
         setWindowTitle(QStringLiteral("Шрифт"));
         auto* layout = new QVBoxLayout(this);
-        Fonts = new QFontDialog(this);
-        Fonts->setWindowFlags(Qt::Widget);
-        Fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        Fonts->setCurrentFont(Initial.Font);
+        Fonts = new TEmbeddedFontChooser(this);
         FInitialFamily = Initial.Font.family();
+        // A face this system lacks cannot be listed: the chooser shows the face that stands in for
+        // it, at the configured size, and a line above says so.
+        QFont shown = Initial.Font;
+        if (!QFontDatabase::hasFamily(FInitialFamily)) {
+            const QString substitute = QFontInfo(Initial.Font).family();
+            shown.setFamily(substitute);
+            Substitute = new QLabel(QStringLiteral("Шрифта «%1» в системе нет: текст рисуется шрифтом «%2», %3 пт.")
+                                        .arg(FInitialFamily, substitute)
+                                        .arg(PointsOf(Initial.Font)),
+                                    this);
+            Substitute->setWordWrap(true);
+            layout->addWidget(Substitute);
+        }
+        // The chooser lists styles by name ("Book", "Regular"); without one it would take the first.
+        if (shown.styleName().isEmpty()) shown.setStyleName(QFontInfo(shown).styleName());
+        Fonts->setCurrentFont(shown);
         FShownFamily = Fonts->currentFont().family();
         layout->addWidget(Fonts);
 
@@ -131,7 +167,10 @@ public:
     TViewFont Chosen() const {
         QFont font = Fonts->currentFont();
         // A face this system lacks shows as a stand-in; unless the reader picked another, keep it.
-        if (font.family() == FShownFamily) font.setFamily(FInitialFamily);
+        if (font.family() == FShownFamily && font.family() != FInitialFamily) {
+            font.setFamily(FInitialFamily);
+            font.setStyleName(QString());  // a style name of the stand-in; weight and slant remain
+        }
         return {font, Colors->currentData().value<int>()};
     }
 
@@ -145,6 +184,7 @@ private:
 
     QFontDialog* Fonts;
     QComboBox* Colors;
+    QLabel* Substitute = nullptr;
     QString FInitialFamily, FShownFamily;
 };
 
@@ -556,7 +596,11 @@ void TSettings::SearchColorChange() {
 void TSettings::PanelFontClick(TTextView* Panel) {
     TViewFont font;
     font.Font = QFont(Cp1251ToQString(Panel->DefFontName()));
-    if (Panel->DefFontSize() > 0) font.Font.setPointSize(Panel->DefFontSize());
+    // Size 0 draws at the application's default size; the chooser offers that one.
+    if (Panel->DefFontSize() > 0)
+        font.Font.setPointSize(Panel->DefFontSize());
+    else
+        font.Font.setPointSizeF(QGuiApplication::font().pointSizeF());
     font.Color = Panel->DefFontColor();
     const int shownSize = PointsOf(font.Font);
     if (!FontDialog1 || !FontDialog1(font)) return;

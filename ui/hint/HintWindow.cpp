@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 #include <stdexcept>
 
 #include "common/Globals.h"
@@ -126,6 +127,13 @@ void TdcInternalHintEx::ActivateHint(QRect Rect, const QString& AHint) {
     const QRect placed = ToQRect(PlaceHint(ToHintRect(Rect), VirtualDesktopAt(Rect.topLeft())));
     setGeometry(placed);
     show();
+    // The xcb platform makes a new native window at showing and gives it a normal input area; the
+    // flag is set again so that the pointer passes through to the view even where the hint was
+    // moved up under it.
+    if (QWindow* window = windowHandle()) {
+        window->setFlag(Qt::WindowTransparentForInput, false);
+        window->setFlag(Qt::WindowTransparentForInput, true);
+    }
     update();
 }
 
@@ -224,6 +232,14 @@ bool TdcHintEx::ShowHintFor(QWidget* Control, const QPoint& GlobalPos) {
     return true;
 }
 
+// The pointer is still over the control but under the hint window: a platform that lets the hint
+// window take the pointer reports that as leaving the control.
+bool TdcHintEx::CoveredByHint(QWidget* Control) const {
+    if (!FHintWindow || !FHintWindow->isVisible() || !Control) return false;
+    const QPoint pointer = QCursor::pos();
+    return FHintWindow->geometry().contains(pointer) && Control->rect().contains(Control->mapFromGlobal(pointer));
+}
+
 // A control changes its hint in its own mouse handler, after this filter saw the move; the hint
 // on screen is checked once that handler has run.
 void TdcHintEx::CheckShownHint() {
@@ -254,7 +270,7 @@ bool TdcHintEx::eventFilter(QObject* Watched, QEvent* Event) {
             }
             break;
         case QEvent::Leave:
-            if (Watched == FHintControl) CancelHint();
+            if (Watched == FHintControl && !CoveredByHint(FHintControl)) CancelHint();
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

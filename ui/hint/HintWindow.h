@@ -79,6 +79,7 @@ private:
     static QObject* RequireForm(QObject* Owner);
     bool ShowHintFor(QWidget* Control, const QPoint& GlobalPos);
     void CheckShownHint();
+    bool CoveredByHint(QWidget* Control) const;
 
     bool FEnabled = false;
     TViewFont FFont;

@@ -29,8 +29,21 @@ void TWordItemWidget::paintEvent(QPaintEvent*) {
     p.drawText(rect().translated(0, 1), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption_);
 }
 
+void TWordItemWidget::mousePressEvent(QMouseEvent* e) {
+    pressed_ = isEnabled();
+    e->accept();
+}
+
 void TWordItemWidget::mouseReleaseEvent(QMouseEvent* e) {
-    if (isEnabled() && rect().contains(e->position().toPoint())) emit clicked();
+    const bool click = pressed_ && isEnabled() && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    e->accept();  // a release whose press opened the menu does nothing
+    if (click) emit clicked();
+}
+
+void TWordItemWidget::hideEvent(QHideEvent* e) {
+    pressed_ = false;
+    QWidget::hideEvent(e);
 }
 
 }  // namespace tavrolex

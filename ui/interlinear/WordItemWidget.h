@@ -7,7 +7,8 @@
 namespace tavrolex {
 
 // The first item of the view's context menu: the clicked Greek word in the Greek font on the hint
-// colour, the same whether highlighted or not.
+// colour, the same whether highlighted or not. The menu opens on the right button's press with this
+// item under the pointer, so only a click pressed and released inside it counts.
 class TWordItemWidget : public QWidget {
     Q_OBJECT
 public:
@@ -21,13 +22,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     QString caption_;
     QFont font_;
     QColor color_;
     int textHeight_ = 0;
+    bool pressed_ = false;
 };
 
 }  // namespace tavrolex

@@ -326,7 +326,10 @@ void TMainForm::CreateLayout() {
     Panel3->installEventFilter(this);
     Header = new THeaderControl(Panel3);
     Header->setFixedHeight(18);
-    Header->AddSection(QStringLiteral("UBS3/NA26 (подстрочник Квирдана)"), 400);
+    // The module names what it holds; one without a caption gets the program's own.
+    const std::string caption = DllLoader ? DllLoader->Caption() : std::string();
+    Header->AddSection(caption.empty() ? QStringLiteral("UBS3/NA26 (подстрочник Квирдана)") : Cp1251ToQString(caption),
+                       400);
     Header->AddSection(QStringLiteral("Русский синодальный перевод"), 200);
     Header->OnSectionResize = [this](THeaderControl* h, int section) { HeaderSectionResize(h, section); };
     Panel3->layout()->addWidget(Header);

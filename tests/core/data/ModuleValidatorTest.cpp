@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "BlockFixture.h"
 #include "data/ModuleValidator.h"
@@ -145,6 +146,49 @@ TEST(ModuleCheck, WordsNeedTheirStrongsAndDictEntries) {
     EXPECT_FALSE(check(strongs, test::StringList({""}), &why));
     EXPECT_NE(why.find("DICT"), std::string::npos) << why;
     EXPECT_FALSE(check(strongs, "", &why));  // an empty DICT has not even its header
+}
+
+TEST(CaptionCheck, OneLineOfCodePage1251) {
+    struct Case {
+        const char* what;
+        std::string block;
+        bool valid;
+    } const cases[] = {
+        {"Russian and Latin", "\xCE\xE1\xF0\xE0\xE7\xE5\xF6 Nestle 1904 (a-b)", true},
+        {"one character", "x", true},
+        {"255 bytes", std::string(255, 'x'), true},
+        {"empty", "", false},
+        {"256 bytes", std::string(256, 'x'), false},
+        {"line break", "one\ntwo", false},
+        {"tab", "one\ttwo", false},
+        {"terminating zero", std::string("caption\0", 8), false},
+        {"delete", "a\x7F", false},
+        {"byte the code page leaves undefined", "a\x98", false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(ValidateCaptionBlock(Bytes(c.block), c.block.size(), &why), c.valid) << c.what;
+        EXPECT_EQ(why.empty(), c.valid) << c.what;
+    }
+}
+
+TEST(ModuleCheck, CaptionIsOptionalAndChecked) {
+    const std::string main = test::MainBlock(test::SmallMainSpec());
+    const std::string rst = test::SynodalBlock({{{"a"}}});
+    const std::string strongs = test::StringList(std::vector<std::string>(3057, ""));
+    const std::string dict = test::StringList({"", "article"});
+    auto check = [&](const std::string* caption, std::string* why) {
+        return ValidateModule({Bytes(main), main.size(), Bytes(strongs), strongs.size(), Bytes(rst), rst.size(),
+                               Bytes(dict), dict.size(), caption ? Bytes(*caption) : nullptr,
+                               caption ? caption->size() : 0},
+                              nullptr, why);
+    };
+    std::string why;
+    EXPECT_TRUE(check(nullptr, &why)) << why;
+    const std::string good = "Nestle 1904", bad = "two\r\nlines";
+    EXPECT_TRUE(check(&good, &why)) << why;
+    EXPECT_FALSE(check(&bad, &why));
+    EXPECT_NE(why.find("CAPTION"), std::string::npos) << why;
 }
 
 }  // namespace

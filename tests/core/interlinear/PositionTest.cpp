@@ -170,12 +170,20 @@ TEST(GoToVerse, BookOutsideTheModuleShowsNothing) {
     EXPECT_EQ(v.CurrentBook, 2);
 }
 
-TEST(GoToVerse, ChapterBeyondTheBookShowsTheLastButKeepsTheNumberAsked) {
-    Laid laid({{"1: aa", {}}, {"1: bb cc", {}}}, {});
-    laid.view.GoToVerse(1, 7, 1);
-    EXPECT_EQ(laid.view.CurrentChapter, 7);
-    EXPECT_EQ(laid.view.FUnitCount, 3);
-    EXPECT_EQ(laid.view.FMarkedVerse, 1);
+TEST(GoToVerse, ChapterOutsideTheBookIsClampedToItsRange) {
+    Laid laid({{"1: aa", {"one"}}, {"1: bb cc", {"two"}}}, {});
+    struct Case {
+        int asked, shown, units;
+    } const cases[] = {{7, 2, 3}, {0, 1, 2}, {-3, 1, 2}, {2, 2, 3}};
+    for (const Case& c : cases) {
+        laid.view.GoToVerse(1, c.asked, 1);
+        EXPECT_EQ(laid.view.CurrentChapter, c.shown) << c.asked;
+        EXPECT_EQ(laid.view.FUnitCount, c.units) << c.asked;
+        EXPECT_EQ(laid.view.FMarkedVerse, 1);
+        // The Synodal column shows the same chapter.
+        ASSERT_EQ(laid.view.FParallel.size(), 1u);
+        EXPECT_EQ(laid.view.FParallel[0].Text, c.shown == 1 ? "1 one" : "1 two") << c.asked;
+    }
 }
 
 TEST(Options, TextAlignAndFlags) {

@@ -75,7 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
                     // A leading part shared by two books selects the lower one.
                     RefCase{"Ма 1:2", 1, 1, 2},
                     // An empty book part matches every loaded list, so the first book.
-                    RefCase{"5:3", 1, 5, 3}, RefCase{", 7", 1, 7, 0}, RefCase{". 7", 1, 7, 0}));
+                    RefCase{"5:3", 1, 5, 3}, RefCase{", 7", 1, 7, 0}, RefCase{". 7", 1, 7, 0},
+                    // A full book name means its book, listed or not, in any case, with or without
+                    // a dot; its first word alone is still only an abbreviation.
+                    RefCase{"От Матфея 5:3", 1, 5, 3}, RefCase{"ОТ МАТФЕЯ. 5:3", 1, 5, 3},
+                    RefCase{"от матфея5", 1, 5, 0}, RefCase{"От Марка", 2, 0, 0}, RefCase{"Откровение 1:1", 27, 1, 1},
+                    RefCase{"1 Коринфянам 13:4", 14, 13, 4}, RefCase{"1коринфянам. 13:4", 14, 13, 4},
+                    RefCase{"От Матфеям 5:3", 0, 0, 0}, RefCase{"От 5:3", 0, 0, 0},
+                    // In a book of one chapter a single number is the verse.
+                    RefCase{"Иуды 3", 12, 1, 3}, RefCase{"Иуды 1:3", 12, 1, 3}, RefCase{"Иуды", 12, 0, 0},
+                    RefCase{"Иуды 0", 12, 0, 0}, RefCase{"Филимону 4", 25, 1, 4}));
 
 TEST(LinkParser, ControlBytesAndHighBytesDoNotMatch) {
     TLinkParser parser;
@@ -154,16 +163,21 @@ INSTANTIATE_TEST_SUITE_P(
                     RefCase{"Мк 1:1", 2, 1, 1}, RefCase{"Лук 2:1", 3, 2, 1}, RefCase{"Иоан 3:16", 4, 3, 16},
                     RefCase{"Деян 2", 5, 2, 0}, RefCase{"Иак 1:1", 6, 1, 1}, RefCase{"1 Пет 1:3", 7, 1, 3},
                     RefCase{"1Пт 1:3", 7, 1, 3}, RefCase{"2 петр 3:8", 8, 3, 8}, RefCase{"1 Ин 4:8", 9, 4, 8},
-                    RefCase{"3 Ин 1:4", 11, 1, 4}, RefCase{"Иуд 1:3", 12, 1, 3}, RefCase{"Рим 8:28", 13, 8, 28},
+                    RefCase{"3 Ин 1:4", 11, 1, 4}, RefCase{"3 Ин 4", 11, 1, 4}, RefCase{"2 Ин 5", 10, 1, 5},
+                    RefCase{"Иуд 1:3", 12, 1, 3}, RefCase{"Иуд 3", 12, 1, 3}, RefCase{"Флм 4", 25, 1, 4}, RefCase{"Рим 8:28", 13, 8, 28},
                     RefCase{"1 Кор 13:4", 14, 13, 4}, RefCase{"2 Кор 5:17", 15, 5, 17}, RefCase{"Флп 4:13", 18, 4, 13},
                     RefCase{"Филимону 1:1", 25, 1, 1}, RefCase{"Евр 11:1", 26, 11, 1},
                     RefCase{"Откр. 22:21", 27, 22, 21}, RefCase{"Апок 1:1", 27, 1, 1},
                     RefCase{"Mt 5:3", 1, 5, 3}, RefCase{"MATT 5:3", 1, 5, 3}, RefCase{"Mark 1:1", 2, 1, 1},
                     RefCase{"Jn 3:16", 4, 3, 16}, RefCase{"Acts 2:1", 5, 2, 1}, RefCase{"Jas 2:17", 6, 2, 17},
-                    RefCase{"1 Pet 1:3", 7, 1, 3}, RefCase{"1John 4:8", 9, 4, 8}, RefCase{"Jude 3", 12, 3, 0},
+                    RefCase{"1 Pet 1:3", 7, 1, 3}, RefCase{"1John 4:8", 9, 4, 8}, RefCase{"Jude 3", 12, 1, 3},
                     RefCase{"Rom 8:28", 13, 8, 28}, RefCase{"1Cor 13:4", 14, 13, 4}, RefCase{"Phil 4:13", 18, 4, 13},
-                    RefCase{"Philem 4", 25, 4, 0}, RefCase{"2 Tim 3:16", 23, 3, 16}, RefCase{"Rev 22:21", 27, 22, 21},
-                    RefCase{"Быт 1:1", 0, 0, 0}, RefCase{"Gen 1:1", 0, 0, 0}, RefCase{"Пс 22", 0, 0, 0}));
+                    RefCase{"Philem 4", 25, 1, 4}, RefCase{"2 Tim 3:16", 23, 3, 16}, RefCase{"Rev 22:21", 27, 22, 21},
+                    RefCase{"Быт 1:1", 0, 0, 0}, RefCase{"Gen 1:1", 0, 0, 0}, RefCase{"Пс 22", 0, 0, 0},
+                    // The names the open-passage dialog shows.
+                    RefCase{"От Матфея 5:3", 1, 5, 3}, RefCase{"от луки 2:1", 3, 2, 1},
+                    RefCase{"Деяния Апостолов 2:1", 5, 2, 1}, RefCase{"2 Фессалоникийцам 3:1", 21, 3, 1},
+                    RefCase{"Откровение 22:21", 27, 22, 21}, RefCase{"От 5:3", 27, 5, 3}));
 
 // Every abbreviation in the shipped file must lead to its own book, not to an earlier one
 // that happens to share its beginning.

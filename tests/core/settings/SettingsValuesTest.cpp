@@ -186,6 +186,11 @@ TEST_F(SampleText, ForgetMissingLastPositionBlanksWhatTheModuleLacks) {
         {"negative method", "Method = -1\r\n", "Method\r\n"},
         {"text search keeps its zero word", "Method = 5\r\nWord = 0\r\nTextToFind = abc\r\n",
          "Method = 5\r\nWord = 0\r\nTextToFind = abc\r\n"},
+        {"Strong's term without a number", "Term = $abc\r\n", "Term\r\n"},
+        {"dictionary term with letters after", "Term = %12x\r\n", "Term\r\n"},
+        {"word term without a number", "Term = !\r\n", "Term\r\n"},
+        {"readable terms stay", "Term = $3056\r\n", "Term = $3056\r\n"},
+        {"word term stays", "Term = !" + word + "\r\n", "Term = !" + word + "\r\n"},
     };
     for (const Case& c : cases) {
         TIniFile ini;

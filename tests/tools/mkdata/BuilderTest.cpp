@@ -140,6 +140,8 @@ TEST(Builder, ReportsErrorsInTheOtherTables) {
         {kStrongsTableName, "976\ta\n976\tb\n", "strongs.tsv:2: error: Strong's number 976 again"},
         {kStrongsTableName, "G976\ta\n", "strongs.tsv:1: error: Strong's number \"G976\""},
         {kDictTableName, "\tarticle\n", "dict.tsv:1: error: an article needs its LEMMA"},
+        {kCaptionTableName, "one\ntwo\n", "caption.tsv:2: error: a second caption"},
+        {kCaptionTableName, "one\ttwo\n", "caption.tsv:1: error: expected one field, the caption"},
     };
     for (const Case& c : cases) {
         auto tables = test::TinyTables();
@@ -156,6 +158,7 @@ TEST(Builder, WarnsAboutWhatItCannotEncodeOrLink) {
     tables[kGreekTableName] += "JHN\t1\t2\tοὗτος\t3778\tD-NSM\tοὗτος\tэтот א\n";
     tables[kDictTableName] += "λόγος\tслово\n";
     tables[kStrongsTableName] += "3778\tsee <a href=%ἄγνωστος>x</a>\n";
+    tables[kCaptionTableName] = "Подстрочник λόγος\n";  // Greek has no place in the window's font
     BuildReport report;
     ModuleBlockBytes blocks;
     ASSERT_TRUE(test::BuildBlocks(tables, &blocks, &report)) << test::Joined(report);
@@ -163,6 +166,8 @@ TEST(Builder, WarnsAboutWhatItCannotEncodeOrLink) {
     EXPECT_NE(all.find("greek.tsv:8: warning: cannot encode U+05D0"), std::string::npos) << all;
     EXPECT_NE(all.find("dict.tsv:3: warning: lemma \"λόγος\" does not occur in the text"), std::string::npos) << all;
     EXPECT_NE(all.find("strongs.tsv:2: warning: link to lemma \"ἄγνωστος\""), std::string::npos) << all;
+    EXPECT_NE(all.find("caption.tsv:1: warning: cannot encode U+03BB"), std::string::npos) << all;
+    EXPECT_EQ(blocks.caption, Utf8ToCp1251("Подстрочник ?????"));
     EXPECT_EQ(report.ErrorCount(), 0);
 }
 

@@ -21,8 +21,35 @@ TEST(MkdataCommand, BuildsAndInspectsAModule) {
     test::RunResult inspect = test::Run(dir.Path(), "'" + kMkdata + "' inspect out.dll");
     EXPECT_EQ(inspect.status, 0) << inspect.output;
     for (const char* expected : {"name \"MIRTOSA\"", "name \"DICT\"", "27 books, 28 chapters, 4 verses, 5 words",
-                                 "1 MAT: 2 chapters, 3 verses, 4 words", "valid\n"})
+                                 "1 MAT: 2 chapters, 3 verses, 4 words", "caption: none", "valid\n"})
         EXPECT_NE(inspect.output.find(expected), std::string::npos) << expected << "\n" << inspect.output;
+    EXPECT_EQ(inspect.output.find("CAPTION"), std::string::npos) << inspect.output;
+}
+
+// The caption comes from caption.tsv, and --caption replaces it.
+TEST(MkdataCommand, WritesTheCaption) {
+    test::TempDir dir;
+    auto tables = test::TinyTables();
+    tables[kCaptionTableName] = "# what the module holds\nКрошечный модуль (тест)\n";
+    test::WriteTables(dir.Path(), tables);
+    const std::string build = "'" + kMkdata + "' build --tables . --out out.dll";
+    ASSERT_EQ(test::Run(dir.Path(), build).status, 0);
+    test::RunResult inspect = test::Run(dir.Path(), "'" + kMkdata + "' inspect out.dll");
+    EXPECT_NE(inspect.output.find("name \"CAPTION\""), std::string::npos) << inspect.output;
+    EXPECT_NE(inspect.output.find("caption: \"Крошечный модуль (тест)\""), std::string::npos) << inspect.output;
+
+    ASSERT_EQ(test::Run(dir.Path(), build + " --caption 'Nestle 1904 (подстрочник)'").status, 0);
+    inspect = test::Run(dir.Path(), "'" + kMkdata + "' inspect out.dll");
+    EXPECT_NE(inspect.output.find("caption: \"Nestle 1904 (подстрочник)\""), std::string::npos) << inspect.output;
+
+    // A caption the program would refuse is an error, and nothing is written.
+    std::filesystem::remove(dir / "out.dll");
+    tables[kCaptionTableName] = std::string(300, 'x') + "\n";
+    test::WriteTables(dir.Path(), tables);
+    test::RunResult tooLong = test::Run(dir.Path(), build);
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_NE(tooLong.output.find("CAPTION"), std::string::npos) << tooLong.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dll"));
 }
 
 TEST(MkdataCommand, WritesNothingWhenTheTablesHaveErrors) {

@@ -35,13 +35,16 @@ std::string WithoutResourceDirectory(std::string image) {
     return image;
 }
 
+// The tiny module changed by change; a caption set there is written as a "CAPTION" block, empty
+// ones too.
 std::string ModuleWith(const std::function<void(ModuleBlockBytes&)>& change, const char* leaveOut = nullptr) {
     ModuleBlockBytes b = TinyBlocks();
+    b.caption = "\x01";  // marks "no caption block" unless change sets one
     change(b);
     std::vector<RcDataResource> resources;
     for (const RcDataResource& r : std::vector<RcDataResource>{
-             {"MIRTOSA", b.main}, {"STRONGS", b.strongs}, {"RST", b.rst}, {"DICT", b.dict}})
-        if (!leaveOut || r.name != leaveOut) resources.push_back(r);
+             {"MIRTOSA", b.main}, {"STRONGS", b.strongs}, {"RST", b.rst}, {"DICT", b.dict}, {"CAPTION", b.caption}})
+        if ((!leaveOut || r.name != leaveOut) && !(r.name == "CAPTION" && r.bytes == "\x01")) resources.push_back(r);
     return Module(resources);
 }
 
@@ -57,6 +60,17 @@ TEST(DllLoader, ReadsAWellFormedModule) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(loader.RstBlock), loader.RstSize), blocks.rst);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(loader.DictBlock), loader.DictSize), blocks.dict);
     EXPECT_EQ(loader.Info.main.words, 5);
+    EXPECT_EQ(loader.CaptionBlock, nullptr);
+    EXPECT_EQ(loader.Caption(), "");
+}
+
+TEST(DllLoader, ReadsTheModulesCaption) {
+    test::TempDir dir;
+    const std::string caption = "Nestle 1904 (\xEF\xEE\xE4\xF1\xF2\xF0\xEE\xF7\xED\xE8\xEA)";
+    test::WriteFile(dir / "Mirtosa.dll", ModuleWith([&](ModuleBlockBytes& b) { b.caption = caption; }));
+    TDllLoader loader("Mirtosa", {dir.Path()});
+    ASSERT_TRUE(loader.Ready) << loader.Error;
+    EXPECT_EQ(loader.Caption(), caption);
 }
 
 TEST(DllLoader, CorruptModulesAreNotReady) {
@@ -86,6 +100,9 @@ TEST(DllLoader, CorruptModulesAreNotReady) {
         {"Strongs with too many zero bytes", ModuleWith([](ModuleBlockBytes& b) { b.strongs += '\0'; })},
         {"DICT with too few strings", ModuleWith([](ModuleBlockBytes& b) { SetU32(b.dict, 0, 100); })},
         {"whole file cut in the resources", ModuleWith([](ModuleBlockBytes&) {}).substr(0, 0x300)},
+        {"caption of two lines", ModuleWith([](ModuleBlockBytes& b) { b.caption = "one\r\ntwo"; })},
+        {"caption too long", ModuleWith([](ModuleBlockBytes& b) { b.caption = std::string(300, 'x'); })},
+        {"caption empty", ModuleWith([](ModuleBlockBytes& b) { b.caption.clear(); })},
     };
     for (const Case& c : cases) {
         test::TempDir dir;

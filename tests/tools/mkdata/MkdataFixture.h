@@ -89,6 +89,7 @@ inline bool BuildBlocks(const std::map<std::string, std::string>& tables, Module
     ParseSynodalTable(rows(kSynodalTableName), kSynodalTableName, &parsed, report);
     ParseStrongsTable(rows(kStrongsTableName), kStrongsTableName, &parsed, report);
     ParseDictTable(rows(kDictTableName), kDictTableName, &parsed, report);
+    ParseCaptionTable(rows(kCaptionTableName), kCaptionTableName, &parsed, report);
     if (report->ErrorCount()) return false;
     return BuildModuleBlocks(parsed, Encoding(), blocks, report);
 }

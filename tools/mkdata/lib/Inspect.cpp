@@ -6,6 +6,7 @@
 #include "data/Books.h"
 #include "data/ModuleLoader.h"
 #include "data/PeResources.h"
+#include "text/CodePage1251.h"
 
 namespace tavrolex {
 
@@ -71,6 +72,11 @@ bool InspectModule(const std::string& path, std::ostream& out) {
         return false;
     }
     PrintFigures(loader.Info, out);
+    const std::string caption = loader.Caption();
+    if (caption.empty())
+        out << "caption: none (the program shows its own)\n";
+    else
+        out << "caption: \"" << Cp1251ToUtf8(caption) << "\"\n";
     out << "valid\n";
     return true;
 }

@@ -12,7 +12,7 @@ namespace tavrolex {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tavrolex-mkdata build --tables DIR --out FILE [--nelko TABLE]\n"
+    "usage: tavrolex-mkdata build --tables DIR --out FILE [--nelko TABLE] [--caption TEXT]\n"
     "       tavrolex-mkdata inspect FILE\n";
 
 int Usage(const std::string& problem) {
@@ -22,7 +22,7 @@ int Usage(const std::string& problem) {
 }
 
 int Build(int argc, char** argv) {
-    std::string tables, out, nelko;  // no table: the one compiled in
+    std::string tables, out, nelko, caption;  // no table: the one compiled in
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage("missing value of " + option);
@@ -30,11 +30,12 @@ int Build(int argc, char** argv) {
         if (option == "--tables") tables = value;
         else if (option == "--out") out = value;
         else if (option == "--nelko") nelko = value;
+        else if (option == "--caption") caption = value;
         else return Usage("unknown option " + option);
     }
     if (tables.empty() || out.empty()) return Usage("build needs --tables and --out");
     BuildReport report;
-    const bool built = BuildModuleFile(tables, nelko, out, &report);
+    const bool built = BuildModuleFile(tables, nelko, out, &report, caption);
     report.Print(built ? std::cout : std::cerr);
     if (!built) {
         std::cerr << "tavrolex-mkdata: " << report.ErrorCount() << " errors; nothing written\n";

@@ -212,6 +212,24 @@ std::string BuildRstBlock(const SourceTables& tables, FieldEncoder& encode, Buil
     return block + bookTable + chapterTable + text;
 }
 
+// The caption is drawn in the window's own font, never in the Greek one: code page 1251 only.
+std::string EncodeCaption(const std::string& utf8, int line, BuildReport* report) {
+    std::string bytes;
+    for (size_t pos = 0; pos < utf8.size();) {
+        const char32_t cp = NextUtf8(utf8, pos);
+        const int byte = UnicodeToCp1251(cp);
+        if (byte >= 0) {
+            bytes += static_cast<char>(byte);
+            continue;
+        }
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+        report->Warning(kCaptionTableName, line, std::string("cannot encode ") + code + " in code page 1251, written as '?'");
+        bytes += '?';
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool BuildModuleBlocks(const SourceTables& tables, const NelkoEncoding& encoding, ModuleBlockBytes* blocks,
@@ -222,17 +240,20 @@ bool BuildModuleBlocks(const SourceTables& tables, const NelkoEncoding& encoding
     blocks->strongs = BuildStrongsBlock(tables, encode, lists, report);
     blocks->dict = BuildDictBlock(tables, encode, lists, report);
     blocks->rst = BuildRstBlock(tables, encode, report);
+    blocks->caption = EncodeCaption(tables.caption, tables.captionLine, report);
     encode.Finish();
     return report->ErrorCount() == 0;
 }
 
 std::string PackModule(const ModuleBlockBytes& blocks) {
-    return WriteResourceDll({{"MIRTOSA", blocks.main}, {"STRONGS", blocks.strongs}, {"RST", blocks.rst},
-                             {"DICT", blocks.dict}});
+    std::vector<RcDataResource> resources{
+        {"MIRTOSA", blocks.main}, {"STRONGS", blocks.strongs}, {"RST", blocks.rst}, {"DICT", blocks.dict}};
+    if (!blocks.caption.empty()) resources.push_back({kCaptionResourceName, blocks.caption});
+    return WriteResourceDll(resources);
 }
 
 bool BuildModuleFile(const std::string& tablesDir, const std::string& nelkoTable, const std::string& outFile,
-                     BuildReport* report) {
+                     BuildReport* report, const std::string& caption) {
     NelkoEncoding encoding = NelkoTable();
     std::string error;
     if (!nelkoTable.empty() && !encoding.Load(nelkoTable, &error)) {
@@ -241,6 +262,10 @@ bool BuildModuleFile(const std::string& tablesDir, const std::string& nelkoTable
     }
     SourceTables tables;
     ReadSourceTables(tablesDir, &tables, report);
+    if (!caption.empty()) {
+        tables.caption = caption;
+        tables.captionLine = 0;
+    }
     ModuleBlockBytes blocks;
     if (report->ErrorCount() || !BuildModuleBlocks(tables, encoding, &blocks, report)) return false;
 
@@ -248,7 +273,9 @@ bool BuildModuleFile(const std::string& tablesDir, const std::string& nelkoTable
     ModuleBlocks check{reinterpret_cast<const uint8_t*>(blocks.main.data()), blocks.main.size(),
                        reinterpret_cast<const uint8_t*>(blocks.strongs.data()), blocks.strongs.size(),
                        reinterpret_cast<const uint8_t*>(blocks.rst.data()), blocks.rst.size(),
-                       reinterpret_cast<const uint8_t*>(blocks.dict.data()), blocks.dict.size()};
+                       reinterpret_cast<const uint8_t*>(blocks.dict.data()), blocks.dict.size(),
+                       blocks.caption.empty() ? nullptr : reinterpret_cast<const uint8_t*>(blocks.caption.data()),
+                       blocks.caption.size()};
     ModuleInfo info;
     if (!ValidateModule(check, &info, &error)) {
         report->Error(outFile, 0, "the blocks built do not pass the module check: " + error);

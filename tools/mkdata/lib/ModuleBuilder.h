@@ -8,12 +8,13 @@ namespace tavrolex {
 
 class NelkoEncoding;
 
-// The four blocks of the data module, byte for byte.
+// The blocks of the data module, byte for byte.
 struct ModuleBlockBytes {
     std::string main;     // "Mirtosa", GTX2
     std::string strongs;  // "Strongs", string list indexed by Strong's number
     std::string rst;      // "RST", GXTM
     std::string dict;     // "DICT", string list indexed by lemma index
+    std::string caption;  // "CAPTION", code page 1251; not written when empty
 };
 
 // Converts the tables (Greek to Nelko bytes, the rest to code page 1251) and lays out the blocks.
@@ -25,8 +26,9 @@ bool BuildModuleBlocks(const SourceTables& tables, const NelkoEncoding& encoding
 std::string PackModule(const ModuleBlockBytes& blocks);
 
 // The whole build: tables folder and encoding table in (empty: the table compiled into the core),
-// module file out. Nothing is written when the report holds errors.
+// module file out. A caption given here replaces the one of the tables. Nothing is written when the
+// report holds errors.
 bool BuildModuleFile(const std::string& tablesDir, const std::string& nelkoTable, const std::string& outFile,
-                     BuildReport* report);
+                     BuildReport* report, const std::string& caption = std::string());
 
 }  // namespace tavrolex

@@ -1,6 +1,7 @@
 #include "SourceTables.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace tavrolex {
@@ -161,23 +162,43 @@ void ParseDictTable(const std::vector<TableRow>& rows, const std::string& file, 
     }
 }
 
+void ParseCaptionTable(const std::vector<TableRow>& rows, const std::string& file, SourceTables* tables,
+                       BuildReport* report) {
+    for (const TableRow& row : rows) {
+        if (!tables->caption.empty()) {
+            report->Error(file, row.line, "a second caption");
+            continue;
+        }
+        if (row.fields.size() != 1 || row.fields[0].empty()) {
+            report->Error(file, row.line, "expected one field, the caption");
+            continue;
+        }
+        tables->caption = row.fields[0];
+        tables->captionLine = row.line;
+    }
+}
+
 void ReadSourceTables(const std::string& dir, SourceTables* tables, BuildReport* report) {
+    enum Need { Required, Reported, Optional };
     struct Table {
         const char* name;
-        bool required;
+        Need need;
         void (*parse)(const std::vector<TableRow>&, const std::string&, SourceTables*, BuildReport*);
     };
     const Table all[] = {
-        {kGreekTableName, true, ParseGreekTable},
-        {kSynodalTableName, true, ParseSynodalTable},
-        {kStrongsTableName, false, ParseStrongsTable},
-        {kDictTableName, false, ParseDictTable},
+        {kGreekTableName, Required, ParseGreekTable},
+        {kSynodalTableName, Required, ParseSynodalTable},
+        {kStrongsTableName, Reported, ParseStrongsTable},
+        {kDictTableName, Reported, ParseDictTable},
+        {kCaptionTableName, Optional, ParseCaptionTable},
     };
     for (const Table& table : all) {
+        const std::string path = dir + "/" + table.name;
         std::vector<TableRow> rows;
         std::string error;
-        if (!ReadTable(dir + "/" + table.name, &rows, &error)) {
-            if (table.required) report->Error(table.name, 0, error);
+        if (table.need == Optional && !std::filesystem::exists(path)) continue;
+        if (!ReadTable(path, &rows, &error)) {
+            if (table.need == Required) report->Error(table.name, 0, error);
             else report->Warning(table.name, 0, error + "; its block stays empty");
             continue;
         }

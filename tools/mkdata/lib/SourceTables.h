@@ -52,12 +52,15 @@ struct SourceTables {
     std::array<std::vector<std::vector<SynodalVerse>>, kBookCount> synodal;
     std::vector<StrongsRow> strongs;
     std::vector<DictRow> dict;
+    std::string caption;  // empty: the module carries no caption
+    int captionLine = 0;
 };
 
 constexpr const char* kGreekTableName = "greek.tsv";
 constexpr const char* kSynodalTableName = "synodal.tsv";
 constexpr const char* kStrongsTableName = "strongs.tsv";
 constexpr const char* kDictTableName = "dict.tsv";
+constexpr const char* kCaptionTableName = "caption.tsv";
 
 // The parsers check structure (books, numbers, order, duplicates) and report with file and line.
 void ParseGreekTable(const std::vector<TableRow>& rows, const std::string& file, SourceTables* tables,
@@ -68,8 +71,11 @@ void ParseStrongsTable(const std::vector<TableRow>& rows, const std::string& fil
                        BuildReport* report);
 void ParseDictTable(const std::vector<TableRow>& rows, const std::string& file, SourceTables* tables,
                     BuildReport* report);
+void ParseCaptionTable(const std::vector<TableRow>& rows, const std::string& file, SourceTables* tables,
+                       BuildReport* report);
 
-// All four tables of a folder; "greek.tsv" and "synodal.tsv" must exist, the other two may not.
+// All tables of a folder; "greek.tsv" and "synodal.tsv" must exist, "strongs.tsv" and "dict.tsv"
+// are reported when missing, "caption.tsv" is optional.
 void ReadSourceTables(const std::string& dir, SourceTables* tables, BuildReport* report);
 
 }  // namespace tavrolex
