@@ -1,7 +1,8 @@
 // The start-up read of a data module from arbitrary bytes, as the program does it: the file is
-// written where the loader looks, mapped and validated, both text modules and the two string lists
-// are opened, chapter 1 of book 1 is laid out at verse 1, its first word explained, and one search
-// run. The search method is the input's last byte modulo 8, so the fuzzer reaches all eight.
+// written where the loader looks, mapped and validated; both text modules, the two string lists
+// and the caption are read; chapter 1 of book 1 is laid out at verse 1, its first word explained,
+// and one search run. The search method is the input's last byte modulo 8, so the fuzzer reaches
+// all eight.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -79,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(synodal.Open(loader.RstBlock, loader.RstSize));
     TTextModule text;
     Check(text.Open(loader.MainBlock, loader.MainSize));
+    const std::string caption = loader.Caption();
+    Check(caption.size() <= loader.CaptionSize);
 
     TGreekLayout view;
     view.TextModule = &text;
