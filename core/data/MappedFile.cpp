@@ -10,10 +10,10 @@
 #endif
 #include <windows.h>
 #else
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "files/RegularFile.h"
 #endif
 
 namespace tavrolex {
@@ -102,23 +102,21 @@ void MappedFile::Close() {
 
 bool MappedFile::Open(const std::string& path, std::string* error) {
     Close();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (error) *error = path + ": not a regular file";
+    uint64_t fileSize = 0;
+    TFileStatus status;
+    const int fd = OpenRegularFile(path, fileSize, status, error);
+    if (fd < 0) return false;
+    if (static_cast<uint64_t>(static_cast<size_t>(fileSize)) != fileSize) {
+        if (error) *error = path + ": too large to map";
         ::close(fd);
         return false;
     }
-    if (info.st_size == 0) {
+    if (fileSize == 0) {
         ::close(fd);
         open_ = true;
         return true;
     }
-    void* view = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    void* view = mmap(nullptr, static_cast<size_t>(fileSize), PROT_READ, MAP_PRIVATE, fd, 0);
     int mapErrno = errno;
     ::close(fd);  // the mapping keeps the file
     if (view == MAP_FAILED) {
@@ -126,7 +124,7 @@ bool MappedFile::Open(const std::string& path, std::string* error) {
         return false;
     }
     data_ = static_cast<const uint8_t*>(view);
-    size_ = static_cast<size_t>(info.st_size);
+    size_ = static_cast<size_t>(fileSize);
     open_ = true;
     return true;
 }

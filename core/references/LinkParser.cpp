@@ -1,8 +1,6 @@
 #include "references/LinkParser.h"
 
 #include <climits>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "settings/IniFile.h"
@@ -79,9 +77,8 @@ void TLinkParser::LoadFromFiles(const std::vector<std::string>& FileNames) {
     Loaded = false;
     for (std::string& list : AbbrLists) list.clear();
     for (const std::string& name : FileNames) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(name, ec)) continue;
-        TIniFile ini(name);
+        TIniFile ini;
+        if (ini.LoadFromFile(name) != TFileStatus::Read) continue;
         ini.SelectSection("Abbreviations");
         for (int book = 1; book <= kBookCount; ++book) {
             const std::string key = std::to_string(book);

@@ -404,8 +404,11 @@ void Search(const TTextModule& Module, const TSimleTextModule& Synodal, TLastSea
     TDataStruct query{Word, NormalizeQuery(Text), Greek, Method, nullptr};
     RebuildHighlightTag();
 
+    const bool typedText = Method == kMethodGloss || Method == kMethodGreekText || Method == kMethodSynodalText;
+    const bool noLetters = typedText && !HasSearchLetter(query.Text, Method == kMethodGreekText);
+
     SearchRun run(Module, Synodal, query);
-    const int count = run.Run() - 1;
+    const int count = noLetters ? 0 : run.Run() - 1;
     TStringCopier& copier = run.Copier();
     if (!copier.Ranges.empty()) {
         // A full last page has closed its range already.
@@ -424,6 +427,9 @@ void Search(const TTextModule& Module, const TSimleTextModule& Synodal, TLastSea
     out = "<font color=\"#" + ColorToHex(SearchStatusColor) + "\">";
     if (Method == kMethodMissingInGreek || Method == kMethodMissingInTranslation) {
         out += title + ":</font>" + HighlightTag + " " + std::to_string(count) + ".</font><br><br>";
+    } else if (noLetters) {
+        out += "\"" + title + ": " + HighlightTag + Cp1251<"в запросе нет букв, ничего не найдено"> +
+               ".</font><br></font><br>";
     } else {
         out += "\"" + title + ": " + HighlightTag + WordsText(stats.Sum) + Utf8ToCp1251(" в ") + VersesText(count) +
                ".</font><br>" + stats.Summary + "</font><br>";

@@ -103,6 +103,17 @@ std::string GreekToBase(std::string_view Text) {
 
 unsigned char GreekFold(unsigned char Byte) { return kDataFold[Byte]; }
 
+bool HasSearchLetter(std::string_view NormalizedQuery, bool Greek) {
+    const std::string text = Greek ? GreekToBase(NormalizedQuery) : std::string(NormalizedQuery);
+    for (char ch : text) {
+        const char32_t c = Cp1251ToUnicode(static_cast<uint8_t>(ch));
+        const bool latinOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        // The Greek text is Latin codes only; Russian text has every Cyrillic letter of the code page.
+        if (latinOrDigit || (!Greek && c >= 0x400 && c <= 0x4FF)) return true;
+    }
+    return false;
+}
+
 bool GlossMatch(std::string_view Query, const char* Entry) {
     return ContainsNoBacktrack(
         Query, Entry, [](unsigned char c) { return c; },

@@ -19,6 +19,11 @@ std::string GreekToBase(std::string_view Text);
 // breathings and accents become "." so that the matcher skips them.
 unsigned char GreekFold(unsigned char Byte);
 
+// Whether a normalised query of a typed-text method holds a letter or digit that the text can
+// contain (for Greek, after GreekToBase). Text pasted in a script that code page 1251 lacks
+// arrives as "????", which is punctuation only; such a query finds nothing.
+bool HasSearchLetter(std::string_view NormalizedQuery, bool Greek);
+
 // The characters NormalizeQuery drops and both list matchers skip in the data.
 bool IsQueryPunctuation(unsigned char Byte);
 

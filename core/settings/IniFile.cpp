@@ -1,11 +1,16 @@
 #include "settings/IniFile.h"
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -56,9 +61,32 @@ bool HasWritePermission(fs::perms p) {
            fs::perms::none;
 }
 
-bool WriteWholeFile(const fs::path& path, const std::string& text) {
-    std::FILE* f = std::fopen(path.string().c_str(), "wb");
-    if (!f) return false;
+unsigned ProcessId() {
+#ifdef _WIN32
+    return static_cast<unsigned>(_getpid());
+#else
+    return static_cast<unsigned>(getpid());
+#endif
+}
+
+// A new file beside the target under a name no other save uses, created exclusively, so that two
+// programs saving at the same time never write into one file.
+std::FILE* CreateTempBeside(const fs::path& target, fs::path& temp) {
+    static std::atomic<unsigned> counter{0};
+    const auto ticks = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char tag[48];
+        std::snprintf(tag, sizeof tag, ".%x-%x-%x.tmp", ProcessId(), counter++, ticks);
+        temp = target;
+        temp += tag;
+        // "x": fail rather than open a file that is already there; umask applies as for any new file.
+        if (std::FILE* f = std::fopen(temp.string().c_str(), "wbx")) return f;
+        if (errno != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+
+bool WriteAndClose(std::FILE* f, const std::string& text) {
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fflush(f) == 0 && ok;
 #ifndef _WIN32
@@ -84,33 +112,29 @@ TIniStorage::TIniStorage(const std::string& FileName) {
     if (!FileName.empty()) LoadFromFile(FileName);
 }
 
-void TIniStorage::LoadFromFile(const std::string& FileName) {
+TFileStatus TIniStorage::LoadFromFile(const std::string& FileName) {
     LoadFromText({});
     FFileName = FileName;
-    std::error_code ec;
-    if (!fs::is_regular_file(FileName, ec)) return;
-    std::FILE* f = std::fopen(FileName.c_str(), "rb");
-    if (!f) return;
-    // Read in pieces rather than trusting the reported size, and stop past the limit.
     std::string text;
-    char buffer[1 << 16];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        text.append(buffer, got);
-        if (text.size() > kMaxFileSize) break;
-    }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed || text.size() > kMaxFileSize) return;
-    LoadFromText(text);
+    const TFileStatus status = ReadRegularFile(FileName, kMaxFileSize, text);
+    FLoadRefused = status == TFileStatus::Refused;
+    if (status == TFileStatus::Read) LoadFromText(text);
+    return status;
 }
 
 void TIniStorage::LoadFromText(std::string_view Text) {
     FSections.clear();
     FSectionIndex.clear();
     FCurrent = kNoSection;
-    // A zero byte ends the text, as it would for a zero-terminated reading.
-    Text = Text.substr(0, Text.find('\0'));
+    // Editors may put a UTF-8 byte-order mark before the first section header.
+    if (Text.substr(0, 3) == "\xEF\xBB\xBF") Text.remove_prefix(3);
+    std::string withoutZeros;
+    if (Text.find('\0') != std::string_view::npos) {
+        withoutZeros.reserve(Text.size());
+        for (char c : Text)
+            if (c != '\0') withoutZeros += c;
+        Text = withoutZeros;
+    }
 
     size_t pos = 0;
     while (pos < Text.size()) {
@@ -136,6 +160,7 @@ void TIniStorage::LoadFromText(std::string_view Text) {
 
 bool TIniStorage::SaveToFile(const std::string& FileName) const {
     if (FileName.empty()) return false;
+    if (FLoadRefused && FileName == FFileName) return false;
     std::error_code ec;
     fs::path target(FileName);
     // Through a link, replace the file it names rather than the link itself.
@@ -154,9 +179,10 @@ bool TIniStorage::SaveToFile(const std::string& FileName) const {
         std::fclose(probe);
     }
 
-    fs::path temp = target;
-    temp += ".tmp";
-    bool ok = WriteWholeFile(temp, SaveToText());
+    fs::path temp;
+    std::FILE* f = CreateTempBeside(target, temp);
+    if (!f) return false;
+    bool ok = WriteAndClose(f, SaveToText());
     if (ok && exists) fs::permissions(temp, status.permissions(), ec);
     if (ok) {
         fs::rename(temp, target, ec);

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "files/RegularFile.h"
+
 namespace tavrolex {
 
 // A key of a section. An empty Value and no value are the same thing.
@@ -33,12 +35,17 @@ public:
 
     explicit TIniStorage(const std::string& FileName = {});
 
-    // A missing, unreadable, non-regular or oversized file leaves the tree empty.
-    void LoadFromFile(const std::string& FileName);
-    // Replaces the tree with the sections and keys of Text. The text ends at its first zero byte.
+    // Reads the file into the tree. A missing file leaves the tree empty. So does a file that is
+    // there but is not read (not a regular file, unreadable, larger than kMaxFileSize), and
+    // SaveToFile then never writes over it: the settings in it are worth more than the defaults.
+    TFileStatus LoadFromFile(const std::string& FileName);
+    // Replaces the tree with the sections and keys of Text. A leading UTF-8 byte-order mark and
+    // every zero byte are skipped, so that one bad byte costs at most its own line.
     void LoadFromText(std::string_view Text);
-    // Writes a temporary file beside the target and renames it over the target, so a failed
-    // write never loses the existing file. A read-only target is left alone. True when written.
+    // Writes a file of its own beside the target, flushes it to disk and renames it over the
+    // target, so that neither a failed write nor another program saving at the same time leaves
+    // anything but one whole save on disk. A read-only target is left alone, and so is the file
+    // LoadFromFile refused. True when written.
     bool SaveToFile(const std::string& FileName) const;
     // The written form: every line ends with CR LF, each section is followed by an empty line.
     std::string SaveToText() const;
@@ -73,6 +80,7 @@ private:
     TRootItem* Current();
 
     std::string FFileName;
+    bool FLoadRefused = false;
     std::vector<TRootItem> FSections;
     std::unordered_map<std::string, size_t> FSectionIndex;
     size_t FCurrent = kNoSection;

@@ -6,12 +6,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "startup/FontInstaller.h"
 #include "startup/ProgramFiles.h"
 #include "startup/SettingsLocation.h"
 #include "startup/StartupChecks.h"
-
-#include <unistd.h>
 
 using namespace tavrolex;
 
@@ -58,6 +59,19 @@ private slots:
         QVERIFY(!CheckGreekFont(p, {work.path()}));
         QCOMPARE(p.told, QStringList{kMissingFont});
         QVERIFY(!QFile::exists(UserFontsFolder() + "/Nelko.ttf"));
+    }
+
+    // Copying a FIFO would wait for a writer for ever; it is no font file.
+    void fontAcceptedButFileIsAFifo() {
+        QVERIFY(mkfifo(QFile::encodeName(work.filePath("Nelko.ttf")).constData(), 0600) == 0);
+        ScriptedPrompt p;
+        p.answer = true;
+        alarm(20);  // a blocked open ends the test rather than hanging it
+        const bool present = CheckGreekFont(p, {work.path()});
+        alarm(0);
+        QVERIFY(!present);
+        QCOMPARE(p.told, QStringList{kMissingFont});
+        QVERIFY(QFile::remove(work.filePath("Nelko.ttf")));
     }
 
     // Started from another folder (a terminal, a launcher that ignores Path=): the font lies beside
@@ -136,17 +150,23 @@ private slots:
         QTest::newRow("absent") << QByteArray();
         QTest::newRow("empty file") << QByteArray("");
         QTest::newRow("text file") << QByteArray("this is not a library\n");
+        QTest::newRow("FIFO") << QByteArray();
     }
     void moduleMissingOrCorrupt() {
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
-        if (QTest::currentDataTag() != QByteArray("absent")) {
+        if (QTest::currentDataTag() == QByteArray("FIFO")) {
+            QVERIFY(mkfifo(QFile::encodeName(dir.filePath("Mirtosa.dll")).constData(), 0600) == 0);
+        } else if (QTest::currentDataTag() != QByteArray("absent")) {
             QFile f(dir.filePath("Mirtosa.dll"));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
         ScriptedPrompt p;
-        QVERIFY(!LoadDataModule(p, {dir.path()}));
+        alarm(20);  // a blocked open ends the test rather than hanging it
+        const bool loaded = LoadDataModule(p, {dir.path()});
+        alarm(0);
+        QVERIFY(!loaded);
         QCOMPARE(p.told, QStringList{kLoadError});
         QVERIFY(!DllLoader);
     }

@@ -27,7 +27,8 @@ QString UserFontsFolder() {
 
 void InstallFont(const QString& filePath) {
     const QString folder = UserFontsFolder();
-    if (folder.isEmpty() || filePath.isEmpty() || !QFile::exists(filePath)) return;
+    // A stat, not an open: copying a FIFO or a device under the font's name would block for ever.
+    if (folder.isEmpty() || filePath.isEmpty() || !QFileInfo(filePath).isFile()) return;
     QDir().mkpath(folder);
     const QString target = QDir(folder).filePath(QFileInfo(filePath).fileName());
     // The copy's outcome is not checked on its own: registration below fails without it. A file

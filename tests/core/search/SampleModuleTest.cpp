@@ -78,8 +78,8 @@ TEST_F(ModuleSearch, SampleTheWordInJohnOne) {
     Run(nullptr, R("Слово"), false, kMethodSynodalText);
     EXPECT_TRUE(Has("4:1:1") && Has("4:1:14"));
     for (uint8_t method : {kMethodMissingInGreek, kMethodMissingInTranslation}) Run(nullptr, "", false, method);
-    const TSearchResult all = Run(nullptr, "..", false, kMethodSynodalText);
-    EXPECT_GE(all.Count, 51);  // every verse of John 1, over two pages
+    const TSearchResult all = Run(nullptr, R("о"), false, kMethodSynodalText);
+    EXPECT_GE(all.Count, 51);  // nearly every verse of John 1, over two pages
 }
 
 TEST_F(ModuleSearch, FullModuleEveryMethod) {

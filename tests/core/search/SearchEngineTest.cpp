@@ -127,7 +127,7 @@ TEST_F(SearchTest, EachMethodFindsItsVerses) {
         {kMethodSynodalText, 0, R("бог свет"), {"1:2:2"}},
         {kMethodSynodalText, 0, R("начал"), {"1:1:1", "1:1:2", "1:1:3"}},
         {kMethodSynodalText, 0, R(" слово"), {}},
-        {kMethodSynodalText, 0, "..", {"1:1:1", "1:1:2", "1:1:3", "1:1:4", "1:1:5", "1:2:1", "1:2:2"}},
+        {kMethodSynodalText, 0, "..", {}},                           // no letter to look for
         {kMethodMissingInGreek, 0, "", {"1:1:3", "1:1:5"}},
         {kMethodMissingInTranslation, 0, "", {"1:2:3"}},
         {9, 0, "logos", {}},
@@ -194,6 +194,40 @@ TEST_F(SearchTest, NothingFoundGivesTheHeaderAlone) {
     EXPECT_EQ(r.Count, 0);
     EXPECT_EQ(r.Ranges, "");
     EXPECT_EQ(r.FullStats, "");
+}
+
+// Text pasted from a script code page 1251 lacks arrives as "????": punctuation only, like a
+// query of punctuation. Neither may list every verse.
+TEST_F(SearchTest, AQueryWithoutLettersFindsNothingAndSaysSo) {
+    struct Case {
+        uint8_t method;
+        std::string text;
+    } cases[] = {
+        {kMethodSynodalText, R("中文 😀")},
+        {kMethodSynodalText, R("Ελληνικά")},
+        {kMethodSynodalText, "?!.,"},
+        {kMethodSynodalText, R("(«—»)…")},
+        {kMethodGloss, "????"},
+        {kMethodGloss, R("«—»")},
+        {kMethodGreekText, "????"},
+        {kMethodGreekText, "''()"},
+    };
+    for (const Case& c : cases) {
+        const bool greek = c.method == kMethodGreekText;
+        const TSearchResult r = Run(nullptr, c.text, greek, c.method);
+        EXPECT_EQ(r.Count, 0) << c.text;
+        EXPECT_EQ(r.Ranges, "") << c.text;
+        const std::string title = greek ? kGreekFont + c.text + "</font>" : c.text;
+        const char* name = c.method == kMethodSynodalText ? "Поиск по Синодальному тексту"
+                           : c.method == kMethodGloss     ? "Поиск по подстрочнику"
+                                                          : "Поиск по греческому тексту";
+        EXPECT_EQ(r.Text, "<font color=\"#008000\">\"" + title + "\"<br>" + R(name) + ": <font color=\"FF0000\">" +
+                              R("в запросе нет букв, ничего не найдено") + ".</font><br></font><br>")
+            << c.text;
+        EXPECT_EQ(last.Text, c.text);  // remembered as typed all the same
+    }
+    // One letter among the punctuation is a query like any other.
+    EXPECT_EQ(Refs(Run(nullptr, R("?Слово?"), false, kMethodSynodalText)), (std::vector<std::string>{"1:1:1", "1:2:1"}));
 }
 
 TEST_F(SearchTest, WordMethodsWithoutAStartWordFindNothing) {

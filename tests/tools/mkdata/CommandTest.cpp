@@ -69,6 +69,11 @@ TEST(MkdataCommand, InspectRejectsWhatIsNoModule) {
     test::RunResult inspect = test::Run(dir.Path(), "'" + kMkdata + "' inspect text.dll");
     EXPECT_EQ(inspect.status, 1);
     EXPECT_NE(inspect.output.find("invalid: not a PE image"), std::string::npos) << inspect.output;
+    // A FIFO is refused at once rather than waited on (timeout gives 124 when it hangs).
+    test::RunResult fifo =
+        test::Run(dir.Path(), "mkfifo Mirtosa.dll && timeout 10 '" + kMkdata + "' inspect Mirtosa.dll");
+    EXPECT_EQ(fifo.status, 1) << fifo.output;
+    EXPECT_NE(fifo.output.find("invalid: Mirtosa.dll: not a regular file"), std::string::npos) << fifo.output;
     EXPECT_EQ(test::Run(dir.Path(), "'" + kMkdata + "'").status, 2);
     EXPECT_EQ(test::Run(dir.Path(), "'" + kMkdata + "' build --tables .").status, 2);
 }

@@ -13,7 +13,7 @@ namespace tavrolex::testing_support {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrolex-ini-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavrolex-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
