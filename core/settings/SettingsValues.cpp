@@ -103,7 +103,13 @@ bool ValidSearchWord(const TTextModule& Module, int Offset) {
 
 void ForgetMissingLastPosition(TIniFile& Ini, const TTextModule& Module) {
     if (!Ini.SelectSection(kLastPosition)) return;
-    const int book = Ini.ReadInteger("Book", 1), chapter = Ini.ReadInteger("Chapter", 1);
+    const int book = Ini.ReadInteger("Book", 1);
+    int chapter = Ini.ReadInteger("Chapter", 1);
+    // A chapter the book lacks opens the book's nearest chapter, as a typed one does.
+    if (ValidPlace(Module, book, 1, 1) && !ValidPlace(Module, book, chapter, 1)) {
+        chapter = std::clamp(chapter, 1, Module.ChapterCount(book));
+        Ini.WriteInteger("Chapter", chapter);
+    }
     if (!ValidPlace(Module, book, chapter, 1))
         for (const char* key : {"Book", "Chapter", "Verse"}) Blank(Ini, key);
     else if (!ValidPlace(Module, book, chapter, Ini.ReadInteger("Verse", 1)))

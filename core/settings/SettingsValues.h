@@ -65,10 +65,11 @@ bool ValidPlace(const TTextModule& Module, int Book, int Chapter, int Verse);
 bool ValidSearchWord(const TTextModule& Module, int Offset);
 
 // Blanks, in the "Last Position" section of the in-memory file, what the module cannot show, so
-// that reading it gives the defaults: a book or chapter the module lacks (all three keys of the
-// place), a verse that is no verse number (that key alone), a word
+// that reading it gives the defaults: a book the module lacks (all three keys of the place), a
+// verse that is no verse number (that key alone), a word
 // offset that names no word record, a method outside the search methods (together with the word),
-// a term whose number does not read. A file without that section is left alone.
+// a term whose number does not read. A chapter the book lacks becomes the nearest one it has. A
+// file without that section is left alone.
 void ForgetMissingLastPosition(TIniFile& Ini, const TTextModule& Module);
 
 // The places of a history section from its KeyNames: each name trimmed and read as a decimal

@@ -164,7 +164,7 @@ TEST_F(SampleText, ValidSearchWordIsAWordRecord) {
     EXPECT_FALSE(ValidSearchWord(m.Main, static_cast<int>(m.Main.Size) + 10));
 }
 
-TEST_F(SampleText, ForgetMissingLastPositionBlanksWhatTheModuleLacks) {
+TEST_F(SampleText, ForgetMissingLastPositionBlanksOrClampsWhatTheModuleLacks) {
     const std::string word = std::to_string(Offset(m.Word(1, 1, 2, 0)));
     const std::string header = std::to_string(Offset(m.Word(1, 1, 2, -1)));
     struct Case {
@@ -176,7 +176,9 @@ TEST_F(SampleText, ForgetMissingLastPositionBlanksWhatTheModuleLacks) {
          "Book = 1\r\nChapter = 2\r\nVerse = 1\r\nWord = " + word + "\r\nMethod = 2\r\n"},
         {"book beyond the module", "Book = 3\r\nChapter = 1\r\nVerse = 5\r\nPage = 2\r\n",
          "Book\r\nChapter\r\nVerse\r\nPage = 2\r\n"},
-        {"chapter beyond the book", "Book = 2\r\nChapter = 9\r\nVerse = 1\r\n", "Book\r\nChapter\r\nVerse\r\n"},
+        {"chapter beyond the book: its last", "Book = 2\r\nChapter = 99\r\nVerse = 3\r\n",
+         "Book = 2\r\nChapter = " + std::to_string(m.Main.ChapterCount(2)) + "\r\nVerse = 3\r\n"},
+        {"chapter zero: the first", "Book = 1\r\nChapter = 0\r\n", "Book = 1\r\nChapter = 1\r\n"},
         {"verse zero, chapter key missing", "Book = 2\r\nVerse = 0\r\n", "Book = 2\r\nVerse\r\n"},
         {"letters for the book", "Book = Matthew\r\n", "Book\r\n"},
         {"word names a header", "Word = " + header + "\r\nMethod = 0\r\nTextToFind = x\r\n",
