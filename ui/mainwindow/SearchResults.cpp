@@ -35,9 +35,13 @@ void TMainForm::SearchComplete(const TSearchResult& SearchResult, bool OpenPage)
     FSearchResult = SearchResult;
     FResultPages = SplitLines(SearchResult.Text);
     FPageRanges = SplitLines(SearchResult.Ranges);
-    // The chart's link closes the header of the first page, when the search counted its hits.
-    if (SearchResult.Hits.Total() > 0 && !FResultPages.empty() && SearchResult.HeaderSize <= FResultPages[0].size())
-        FResultPages[0].insert(SearchResult.HeaderSize, ByBookLinkMarkup());
+    // The chart's link closes the header of the first page (before the break that ends it), when
+    // the search counted its hits.
+    if (SearchResult.Hits.Total() > 0 && !FResultPages.empty() && SearchResult.HeaderSize <= FResultPages[0].size()) {
+        size_t at = SearchResult.HeaderSize;
+        if (std::string_view(FResultPages[0]).substr(0, at).ends_with("<br>")) at -= 4;
+        FResultPages[0].insert(at, ByBookLinkMarkup());
+    }
     aCopySearch->setEnabled(SearchResult.Count > 0);
     FFoundWords = std::make_unique<TFoundWords>(Module(), SynodalOrNone(), FLastSearch);
     UpdateLighting();

@@ -15,7 +15,7 @@ namespace tavrolex {
 namespace {
 
 const QColor kBar(70, 110, 180), kHotBar(30, 80, 200), kNone(150, 150, 150);
-constexpr int kMinBarArea = 120;  // pixels left for the longest bar
+constexpr int kBarAreaChars = 36;  // room for the longest bar, in average characters
 
 }  // namespace
 
@@ -57,7 +57,7 @@ THitsByBookChart::TGeometry THitsByBookChart::Geometry() const {
 
 QSize THitsByBookChart::sizeHint() const {
     const TGeometry g = Geometry();
-    const int width = 2 * g.Margin + g.NameWidth + g.CountWidth + std::max(kMinBarArea, 20 * QFontMetrics(font()).averageCharWidth());
+    const int width = 2 * g.Margin + g.NameWidth + g.CountWidth + kBarAreaChars * QFontMetrics(font()).averageCharWidth();
     return {width, g.Top + static_cast<int>(FBars.size()) * g.Row + g.Margin};
 }
 
