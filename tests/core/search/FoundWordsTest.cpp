@@ -5,7 +5,7 @@
 #include <set>
 
 #include "RussianText.h"
-#include "TestModule.h"
+#include "TwoChapters.h"
 #include "data/ModuleLoader.h"
 #include "search/FoundWords.h"
 #include "search/ResultPages.h"
@@ -15,15 +15,7 @@
 namespace tavrolex {
 namespace {
 
-using test::TestModule;
-using test::TestWord;
-
-// λόγος, λόγου, καί, θεός, θεοῦ in the Nelko encoding.
-TestWord Logos() { return {"l\xF1gow", R("Слово"), 3056, "N-NSM", "l\xF1gow"}; }
-TestWord Logou() { return {"l\xF1gou", R("слова"), 3056, "N-GSM", "l\xF1gow"}; }
-TestWord Kai() { return {"ka\xE0", R("и"), 2532, "CONJ", "ka\xE0"}; }
-TestWord Theos() { return {"qe\xF1w,", R("Бог"), 2316, "N-NSM", "qe\xF1w"}; }
-TestWord Theou() { return {"qeo\xE6", R("Бога"), 2316, "N-GSM", "qe\xF1w"}; }
+using namespace test;
 
 // Where every search, run over the whole text and matched chapter by chapter, must agree.
 struct Query {
@@ -120,28 +112,15 @@ void ExpectAgreement(const TTextModule& main, const TSimleTextModule& rst, const
     }
 }
 
-// Two books: 1:1:3 has no Greek words and 1:1:5 only the translation; 1:2:3 and the empty 1:2:4 lie
-// beyond the translation of chapter 1:2; the empty 2:1:2 is the last verse of the whole text.
+// The two chapters, then an empty 1:2:4 (also beyond the translation of chapter 1:2) and a second
+// book whose empty 2:1:2 is the last verse of the whole text.
 class FoundWordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m.Verse(1, 1, 1, {Logos(), Kai(), Theos()});
-        m.Verse(1, 1, 2, {Logou(), Kai()});
-        m.Verse(1, 1, 3);
-        m.Verse(1, 1, 4, {Theou()});
-        m.Verse(1, 2, 1, {Logos()});
-        m.Verse(1, 2, 2, {Kai()});
-        m.Verse(1, 2, 3, {Theos()});
+        TwoChapters(m);
         m.Verse(1, 2, 4);
         m.Verse(2, 1, 1, {Kai(), Logos()});
         m.Verse(2, 1, 2);
-        m.Synodal(1, 1, 1, R("В начале было Слово, и Слово было у Бога."));
-        m.Synodal(1, 1, 2, R("Оно было в начале у Бога."));
-        m.Synodal(1, 1, 3, R("Все чрез Него начало быть."));
-        m.Synodal(1, 1, 4, R("В Нем была жизнь."));
-        m.Synodal(1, 1, 5, R("И свет во тьме светит."));
-        m.Synodal(1, 2, 1, R("Слово (истинное)."));
-        m.Synodal(1, 2, 2, R("«Бог» есть свет"));
         m.Synodal(2, 1, 1, R("И Слово."));
         m.Synodal(2, 1, 2, R("Конец."));
         m.Open();
