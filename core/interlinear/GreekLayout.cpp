@@ -17,6 +17,14 @@ constexpr int kLinesCapacityStep = 64;
 bool IsHeader(PTextUnit u) { return u->Strong == -1; }
 bool IsNonWord(PTextUnit u) { return u->Strong <= 0; }
 
+void SetParallelText(TParallelItem& Item, int Verse, std::string_view Text) {
+    const std::string number = std::to_string(Verse) + " ";
+    Item.Text = number;
+    Item.Text += Text;
+    Item.Verse = Verse;
+    Item.TextStart = static_cast<int>(number.size());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- fonts and measuring
@@ -108,7 +116,7 @@ void TGreekLayout::BuildParallel() {
         if (!IsNonWord(u)) continue;
         TParallelItem& item = FParallel[next++];  // headers <= item count
         const char* text = verseText(u->Mnem);
-        if (*text) item.Text = std::to_string(u->Mnem) + " " + text;
+        if (*text) SetParallelText(item, u->Mnem, text);
         // The chapter's end marker is not a record: only units inside the run are looked at.
         item.Empty = !(i + 1 < count && units[i + 1].Strong > 0 && units[i + 1].GreekWord != 0);
         lastVerse = u->Mnem;
@@ -116,7 +124,7 @@ void TGreekLayout::BuildParallel() {
     // Headers out of order may leave fewer slots than verses above the last one.
     for (int v = lastVerse + 1; v <= ParallelCount() && next < FParallel.size(); ++v) {
         TParallelItem& item = FParallel[next++];
-        item.Text = std::to_string(v) + " " + verseText(v);
+        SetParallelText(item, v, verseText(v));
         item.Empty = true;
     }
 }

@@ -39,6 +39,8 @@ struct TParallelItem {
     std::string Text;  // verse number, a blank and the text; empty when the translation has none
     TRect Rect;        // content coordinates (client coordinates at scroll position 0)
     bool Empty = true; // no Greek words for this verse
+    int Verse = 0;
+    int TextStart = 0; // where the translation's text begins in Text
 };
 
 using TChain = std::vector<TWordBox>;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "search/HitsByBook.h"
+
 namespace tavrolex {
 
 // The growing buffer that collects result markup, plus the page ranges and
@@ -24,6 +26,7 @@ public:
     int LastBook = 0;
     int LastChapter = 0;
     int LastVerse = 0;
+    THitsByBook Hits;
 };
 
 // The growth step of the search buffer.

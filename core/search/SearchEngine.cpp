@@ -7,6 +7,7 @@
 #include "data/LittleEndian.h"
 #include "search/SearchColors.h"
 #include "search/SearchText.h"
+#include "search/WordMatch.h"
 #include "text/CodePage1251.h"
 
 namespace tavrolex {
@@ -81,8 +82,7 @@ public:
     TSearchStats& Stats() { return stats_; }
 
 private:
-    void BuildMaps();
-    bool IsMatch(PTextUnit Record);  // marks the query word it matched
+    bool IsMatch(PTextUnit Record) { return tavrolex::IsMatch(query_, Record); }
     void CloseVerse(size_t HeaderPos, bool HaveHeader, bool& Found);
     std::string VerseLine(size_t HeaderPos, bool Highlight);
     const char* WordText(PTextUnit Record) const;
@@ -111,48 +111,6 @@ int SearchRun::Run() {
             return MissingInTranslation();
         default:
             return SearchWords();
-    }
-}
-
-void SearchRun::BuildMaps() {
-    const bool greek = query_.Method == kMethodGreekText;
-    const TStrList& list = greek ? module_.GreekWords : module_.Glosses;
-    std::string text = greek ? GreekToBase(query_.Text) : query_.Text;
-    while (true) {
-        const std::string word = CutWord(text, " ");
-        if (word.empty()) break;
-        auto map = std::make_unique<TBitsMap>(list.Count);
-        for (int32_t i = 0; i < list.Count; ++i)
-            if (greek ? GreekWordMatch(word, list.Get(i)) : GlossMatch(word, list.Get(i))) map->SetBit(i, true);
-        map->Next = std::move(query_.Maps);
-        query_.Maps = std::move(map);
-    }
-}
-
-bool SearchRun::IsMatch(PTextUnit Record) {
-    const PTextUnit start = query_.Word;
-    switch (query_.Method) {
-        case kMethodAllForms:
-            return start && Record->Lemma == start->Lemma;
-        case kMethodExactForm:
-            return start && Record->Lemma == start->Lemma && Record->Mnem == start->Mnem;
-        case kMethodStrong:
-            return start && Record->Strong == start->Strong;
-        case kMethodGloss:
-        case kMethodGreekText: {
-            const int index = query_.Method == kMethodGloss ? Record->Gloss : Record->GreekWord;
-            // Only the first set that has the bit is marked: one record never
-            // stands for two query words.
-            for (TBitsMap* map = query_.Maps.get(); map; map = map->Next.get()) {
-                if (map->GetBit(index)) {
-                    map->Found = true;
-                    return true;
-                }
-            }
-            return false;
-        }
-        default:
-            return false;
     }
 }
 
@@ -190,20 +148,18 @@ std::string SearchRun::VerseLine(size_t HeaderPos, bool Highlight) {
 }
 
 void SearchRun::CloseVerse(size_t HeaderPos, bool HaveHeader, bool& Found) {
-    bool emit = Found && HaveHeader;
-    for (TBitsMap* map = query_.Maps.get(); map && emit; map = map->Next.get()) emit = map->Found;
-    if (emit) {
+    if (Found && HaveHeader && AllMapsFound(query_)) {
         std::string line = VerseLine(HeaderPos, true);
         if (query_.Greek) line = InGreekFont(line);
         const PTextUnit header = area_.At(HeaderPos);
         AddResult(copier_, HeaderBook(header), HeaderChapter(header), header->Mnem, n_, line);
     }
     Found = false;
-    for (TBitsMap* map = query_.Maps.get(); map; map = map->Next.get()) map->Found = false;
+    ClearFound(query_);
 }
 
 int SearchRun::SearchWords() {
-    if (query_.Method == kMethodGloss || query_.Method == kMethodGreekText) BuildMaps();
+    query_.Maps = BuildMaps(module_, query_.Method, query_.Text);
     size_t header = 0;
     bool haveHeader = false, found = false;
     size_t pos = 0;
@@ -308,6 +264,7 @@ void AddResult(TStringCopier& Copier, int Book, int Chapter, int Verse, int& N, 
     } else if (N % kResultsPerPage == 1) {
         Copier.Ranges += ref;
     }
+    Copier.Hits.Add(Book, N);
     ++N;
     Copier.LastBook = Book;
     Copier.LastChapter = Chapter;
@@ -320,7 +277,8 @@ std::vector<TStrItem> MakeQueryItems(std::string Text) {
     return items;
 }
 
-bool MatchVerse(std::string_view Verse, std::vector<TStrItem>& Items, TSearchStats* Stats, std::string* Line) {
+bool MatchVerse(std::string_view Verse, std::vector<TStrItem>& Items, TSearchStats* Stats, std::string* Line,
+                std::vector<TTextSpan>* Spans) {
     for (TStrItem& item : Items) item.Found = false;
     if (Line) Line->clear();
     size_t copyPos = 0;
@@ -352,12 +310,13 @@ bool MatchVerse(std::string_view Verse, std::vector<TStrItem>& Items, TSearchSta
             }
             if (i < w.size()) continue;
             item.Found = true;
-            if (Stats) {
+            if (Stats || Spans) {
                 size_t end = wordEnd;
                 while (end > start && IsSynodalDelimiter(static_cast<unsigned char>(Verse[end - 1]))) --end;
                 const std::string_view word = Verse.substr(start, end - start);
-                Stats->Add(word);
-                if (Line) {
+                if (Spans) Spans->push_back({static_cast<int>(start), static_cast<int>(end - start)});
+                if (Stats) Stats->Add(word);
+                if (Stats && Line) {
                     *Line += Verse.substr(copyPos, start - copyPos);
                     *Line += HighlightTag;
                     *Line += word;
@@ -404,8 +363,7 @@ void Search(const TTextModule& Module, const TSimleTextModule& Synodal, TLastSea
     TDataStruct query{Word, NormalizeQuery(Text), Greek, Method, nullptr};
     RebuildHighlightTag();
 
-    const bool typedText = Method == kMethodGloss || Method == kMethodGreekText || Method == kMethodSynodalText;
-    const bool noLetters = typedText && !HasSearchLetter(query.Text, Method == kMethodGreekText);
+    const bool noLetters = HasNoLetters(Method, query.Text);
 
     SearchRun run(Module, Synodal, query);
     const int count = noLetters ? 0 : run.Run() - 1;
@@ -434,6 +392,8 @@ void Search(const TTextModule& Module, const TSimleTextModule& Synodal, TLastSea
         out += "\"" + title + ": " + HighlightTag + WordsText(stats.Sum) + Utf8ToCp1251(" в ") + VersesText(count) +
                ".</font><br>" + stats.Summary + "</font><br>";
     }
+    Result.HeaderSize = out.size();
+    Result.Hits = std::move(copier.Hits);
     out.append(copier.Buffer.get(), copier.Length);
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/InterlinearModule.h"
 #include "data/SynodalModule.h"
+#include "interlinear/TextWrap.h"
 #include "search/ResultBuffer.h"
 #include "search/SearchStats.h"
 #include "search/SearchTypes.h"
@@ -35,8 +36,10 @@ std::vector<TStrItem> MakeQueryItems(std::string Text);
 
 // Whether every item occurs inside some word of Verse (capitals of the verse
 // matching small letters of the item). With Stats, the matched words are
-// counted and Line gets the verse with them highlighted.
-bool MatchVerse(std::string_view Verse, std::vector<TStrItem>& Items, TSearchStats* Stats, std::string* Line);
+// counted and Line gets the verse with them highlighted; Spans gets the byte
+// ranges of the matched words (without their trailing delimiters).
+bool MatchVerse(std::string_view Verse, std::vector<TStrItem>& Items, TSearchStats* Stats, std::string* Line,
+                std::vector<TTextSpan>* Spans = nullptr);
 
 // The Synodal search over the normalised text; returns the result counter
 // (results + 1).

@@ -5,6 +5,7 @@
 
 #include "data/TextUnit.h"
 #include "search/BitsMap.h"
+#include "search/HitsByBook.h"
 
 namespace tavrolex {
 
@@ -38,6 +39,8 @@ struct TSearchResult {
     std::string FullStats;  // all statistics lines when there are four or more words
     std::string Text;       // header and result lines; page i is line i
     bool Greek = false;
+    size_t HeaderSize = 0;  // bytes of Text before the first result line
+    THitsByBook Hits;       // the results per book
 };
 
 // The last search of a text module, as the settings keep it.

@@ -17,6 +17,8 @@
 #include "common/Globals.h"
 #include "data/ModuleLoader.h"
 #include "interlinear/GreekView.h"
+#include "search/FoundWords.h"
+#include "text/CodePage1251.h"
 
 using namespace tavrolex;
 
@@ -368,6 +370,66 @@ private slots:
         const QImage after = port()->grab().toImage();
         QCOMPARE(after.pixelColor(7, 1), QColor(23, 23, 23));
         QCOMPARE(after.pixelColor(port()->width() - 2, 1), QColor(234, 242, 251));  // the band is never selected
+    }
+
+    // Lighting paints and moves nothing: the picture changes only behind the lit Greek words and on
+    // the lit words of the translation.
+    void paintsFoundWordsWithoutMovingAnything() {
+        struct Case {
+            uint8_t method;
+            const char* text;  // UTF-8; empty for the Strong's search from λόγος of 1:1
+        } cases[] = {{kMethodStrong, ""}, {kMethodSynodalText, "Слово"}};
+        const PTextUnit logos = UnitOf(WordOfVerse(1, 5));
+        QCOMPARE(logos->Strong, int16_t(3056));
+        QApplication::processEvents();
+        const QImage plain = port()->grab().toImage();
+        const TGreekLayout& L = layout();
+        for (const Case& c : cases) {
+            TFoundWords found(text, synodal, {c.method == kMethodStrong ? text.UnitOffset(logos) : 0, c.method,
+                                              Utf8ToCp1251(c.text)});
+            view->SetFoundWords(&found);
+            const QImage lit = port()->grab().toImage();
+            view->SetFoundWords(nullptr);
+            const TChapterLight light = found.Chapter(4, 1);
+            QRegion changing;
+            int boxes = 0;
+            for (int line = 0; line < L.FLineCount; ++line)
+                for (int i = L.FLines[line].First; i < L.FLines[line].First + L.FLines[line].Count; ++i)
+                    if (light.Units[i]) {
+                        const TWordBox& box = L.FChain[i];
+                        changing += QRect(box.X - 5, L.LineTop(line), box.Width + 10, L.FLineHeight);
+                        ++boxes;
+                        if (L.LineTop(line) + L.FLineHeight > lit.height()) continue;
+                        // The pale tint of the highlight (red) just left of the letters.
+                        QCOMPARE(lit.pixelColor(box.X - 1, L.LineTop(line) + 4), QColor(255, 191, 191));
+                    }
+            int redWords = 0;
+            for (const TParallelItem& item : L.FParallel) {
+                if (light.VerseSpans(item.Verse).empty()) continue;
+                const QRect r = ToQRect(item.Rect).translated(0, -L.ScrollPos);
+                changing += r;
+                bool red = false;
+                for (int y = r.top(); y < std::min(r.bottom(), lit.height()); ++y)
+                    for (int x = r.left(); x < r.right() && !red; ++x) {
+                        const QColor p = lit.pixelColor(x, y);
+                        red = p.red() > 180 && p.green() < 90 && p.blue() < 90;
+                    }
+                redWords += red;
+            }
+            if (c.method == kMethodStrong) {
+                QCOMPARE(boxes, 4);  // λόγος three times in 1:1, once in 1:14
+                QCOMPARE(redWords, 0);
+            } else {
+                QCOMPARE(boxes, 0);
+                QVERIFY(redWords >= 1);  // "Слово" in the verses on screen
+            }
+            bool same = true;
+            for (int y = 0; y < plain.height() && same; ++y)
+                for (int x = 0; x < plain.width() && same; ++x)
+                    if (!changing.contains(QPoint(x, y))) same = plain.pixel(x, y) == lit.pixel(x, y);
+            QVERIFY2(same, c.text);
+            QCOMPARE(port()->grab().toImage(), plain);  // and gone again with the lighting
+        }
     }
 
     void focusFrameFollowsTheFocus() {

@@ -30,6 +30,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/OwnerDrawCombo.h"
 #include "markup/TextView.h"
+#include "search/HitsByBookChart.h"
 #include "search/SearchDialog.h"
 #include "search/StatisticsWindow.h"
 #include "settings/IniFile.h"
@@ -522,6 +523,68 @@ private slots:
         F().SearchWndLinkClicked("$25");
         QCOMPARE(F().WordWnd->Markup(), panel);
         QCOMPARE(F().FTerm, target);
+    }
+
+    // A search lights its words in every chapter opened until the next search, while the option is
+    // on; the chart opened from the first page or the statistics window turns to a book's page.
+    void foundWordsLitAndChartedByBook() {
+        const auto lit = [this] {
+            int n = 0;
+            for (bool on : View().Light().Units) n += on;
+            return n;
+        };
+        Open(4, 1);
+        PTextUnit logos = FirstWord(4, 1);
+        while (logos->Strong != 3056) ++logos;
+        View().ClickedWord = logos;
+        View().SearchWordClick(2);  // by Strong's number
+        QCOMPARE(lit(), 4);
+        Open(1, 1);
+        QCOMPARE(View().Light().Units.size(), View().Layout().FChain.size());
+        QCOMPARE(lit(), 0);
+        Open(4, 1);
+        QCOMPARE(lit(), 4);
+        F().aLight->trigger();
+        QCOMPARE(lit(), 0);
+        F().aLight->trigger();
+        QCOMPARE(lit(), 4);
+        QVERIFY(F().FResultPages[0].find("<a href=\"^\">") != std::string::npos);
+
+        // A Synodal search over every book, over two pages; the later page's first book.
+        View().RunSearch(0, Utf8ToCp1251("и"), kMethodSynodalText);
+        QCOMPARE(lit(), 0);  // the Greek column lights nothing for it
+        QVERIFY(!View().Light().Empty());
+        QVERIFY(F().FResultPages.size() >= 2);
+        F().LoadPage(0);
+        QVERIFY(!F().FSearchResult.FullStats.empty());
+        const std::vector<TBookBar> bars = BookBars(F().FSearchResult.Hits, Module().BookCount);
+        const auto later = std::find_if(bars.begin(), bars.end(), [](const TBookBar& b) { return b.Page > 0; });
+        QVERIFY(later != bars.end());
+        const auto clickBar = [&] {
+            auto* chart = qobject_cast<THitsByBookChart*>(QApplication::activeModalWidget());
+            QVERIFY(chart);
+            QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier);
+            QVERIFY(!QApplication::clipboard()->image().isNull());
+            QTest::mouseClick(chart, Qt::LeftButton, {}, chart->RowRect(static_cast<int>(later - bars.begin())).center());
+        };
+        QTimer::singleShot(0, clickBar);
+        F().SearchWnd->onLinkClicked(F().SearchWnd, "^");
+        QCOMPARE(F().FCurrentPage, later->Page);
+        const std::string link = "#" + std::to_string(later->Book) + ":";
+        QVERIFY(F().FResultPages[later->Page].find(link) != std::string::npos);
+        QVERIFY(F().FResultPages[later->Page - 1].find(link) == std::string::npos);
+
+        // From the statistics window: both windows close on the click.
+        F().LoadPage(0);
+        QTimer::singleShot(0, [&] {
+            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(StatForm));
+            QTimer::singleShot(0, clickBar);
+            StatForm->TextView1->onLinkClicked(StatForm->TextView1, "^");
+        });
+        F().SearchWndLinkClicked("@");
+        QVERIFY(!StatForm->isVisible());
+        QCOMPARE(F().FCurrentPage, later->Page);
+        QVERIFY(errors.isEmpty());
     }
 
     // The module names what it holds over the interlinear column; one without a caption gets the

@@ -84,6 +84,7 @@ struct Snapshot {
     bool maximized = false;
     int searchWidth = 0, wordHeight = 0, rightMargin = 0;
     bool breakLines = false, mnem = false, strong = false, text = false, hint = false, greekResults = false;
+    bool light = false, lit = false;  // the option, and whether the chapter shows lit words
     int align = 0;
     TColor marginColor = 0, currentColor = 0;
     QFont trans, mnemFont, margin;
@@ -114,6 +115,8 @@ struct Snapshot {
         s.strong = v.StrongNumbers();
         s.text = v.ShowTranslation();
         s.hint = f.aHint->isChecked();
+        s.light = f.aLight->isChecked();
+        s.lit = !v.Light().Empty();
         s.greekResults = v.GreekResults();
         s.align = v.TextAlign();
         s.marginColor = v.MarginColor();
@@ -273,7 +276,7 @@ private slots:
         QCOMPARE(KeysOf(layout, "Main"),
                  (std::vector<std::string>{"SearchWidth", "WordInfoHeight", "BreakLines", "Mnemonics", "Strong", "Text",
                                            "Hint", "TextAlign", "Greek search results", "RightMargin", "MarginColor",
-                                           "CurrentColor"}));
+                                           "CurrentColor", "LightFound"}));
         QCOMPARE(KeysOf(layout, "Fonts"),
                  (std::vector<std::string>{"TransName", "TransSize", "TransStyle", "TransColor", "MnemName", "MnemSize",
                                            "MnemStyle", "MnemColor", "MargName", "MargSize", "MargStyle", "MargColor",
@@ -305,7 +308,7 @@ private slots:
         f.move(bounds.topLeft());
         QTRY_COMPARE(f.size(), bounds.size());
 
-        for (QAction* option : {f.aBreak, f.aMnem, f.aStrong, f.aText, f.aHint}) option->trigger();
+        for (QAction* option : {f.aBreak, f.aMnem, f.aStrong, f.aText, f.aHint, f.aLight}) option->trigger();
         f.actAlign(f.aRight);
         v.SetGreekResults(true);
         f.Splitter1->setSizes({200, f.Splitter1->width() - 200 - f.Splitter1->handleWidth()});
@@ -390,6 +393,8 @@ private slots:
         QCOMPARE(after.text, before.text);
         QCOMPARE(after.hint, before.hint);
         QVERIFY(after.breakLines && !after.mnem && after.strong && !after.text && !after.hint);
+        QVERIFY(!before.light && !before.lit);
+        QVERIFY(!after.light && !after.lit);  // the restored search lights nothing while the option is off
         QCOMPARE(g.aMnem->isChecked(), after.mnem);
         QCOMPARE(after.align, int(taRightJustify));
         QVERIFY(g.aRight->isChecked() && !g.aCenter->isChecked());

@@ -7,6 +7,11 @@ namespace tavrolex {
 
 std::unique_ptr<TDllLoader> DllLoader;
 const TSimleTextModule* SynodalModule = nullptr;
+
+const TSimleTextModule& SynodalOrNone() {
+    static const TSimleTextModule none;
+    return SynodalModule ? *SynodalModule : none;
+}
 TLinkParser* LinkParser = nullptr;
 TIniFile* IniFile = nullptr;
 TOpenForm* OpenForm = nullptr;

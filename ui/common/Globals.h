@@ -26,6 +26,8 @@ extern std::unique_ptr<TDllLoader> DllLoader;
 extern const TSimleTextModule* SynodalModule;  // the Synodal translation
 extern TLinkParser* LinkParser;                 // reads typed references with "Books.ini"
 extern TIniFile* IniFile;                       // the settings file, written back when the window goes
+// SynodalModule, or an unopened module (no verses) while there is none.
+const TSimleTextModule& SynodalOrNone();
 
 // The dialogs made once by CreateForms right after the main window, owned by it; each returns to
 // null when its dialog is destroyed.

@@ -18,6 +18,7 @@
 #include "export/RTF.h"
 #include "interlinear/TextWrap.h"
 #include "interlinear/WordItemWidget.h"
+#include "search/SearchColors.h"
 #include "search/SearchEngine.h"
 #include "text/RoundHalfEven.h"
 
@@ -40,11 +41,6 @@ QFont MakeFont(const QString& family, int pointSize) {
 int PointsOf(const QFont& font, int dpi) {
     if (font.pointSize() > 0) return font.pointSize();
     return dpi > 0 ? qRound(font.pixelSize() * 72.0 / dpi) : font.pixelSize();
-}
-
-const TSimleTextModule& Synodal() {
-    static const TSimleTextModule none;
-    return SynodalModule ? *SynodalModule : none;
 }
 
 }  // namespace
@@ -208,6 +204,7 @@ void TGreekView::GoToVerse(int Book, int Chapter, int Verse) {
     FLayout.ClientWidth = viewport()->width();
     FLayout.ClientHeight = viewport()->height();
     FLayout.GoToVerse(Book, Chapter, Verse);
+    LightChapter();
     SyncScrollBar();
     viewport()->update();
     if (OnOpenText) OnOpenText(this);
@@ -282,6 +279,7 @@ void TGreekView::paintEvent(QPaintEvent* e) {
     p.fillRect(QRect(band, 0, w - band, h), ToQColor(FMarginColor));
     p.fillRect(QRect(0, 0, band, h), ToQColor(kSysWindow));
     PaintMarkedVerse(p);
+    PaintLitWords(p, update);
     PaintLines(p, update);
     PaintParallel(p, update);
     InvertRange(p, FLayout.FSelStart, FLayout.FSelCount);
@@ -293,6 +291,47 @@ void TGreekView::PaintMarkedVerse(QPainter& p) {
     const int n = FLayout.RangeRects(FLayout.FMarkedStart, FLayout.FMarkedCount, rects);
     const QColor color = ToQColor(CurrentVerseColor);
     for (int k = 0; k < n; ++k) p.fillRect(ToQRect(rects[k]), color);
+}
+
+void TGreekView::SetFoundWords(TFoundWords* Found) {
+    FFound = Found;
+    LightChapter();
+    viewport()->update();
+}
+
+void TGreekView::LightChapter() {
+    FLight = FFound && FLayout.FChapter ? FFound->Chapter(FLayout.CurrentBook, FLayout.CurrentChapter) : TChapterLight{};
+}
+
+// A found word gets a pale tint of the search highlight behind its rows, so the Greek stays
+// readable over it.
+void TGreekView::PaintLitWords(QPainter& p, const QRect& update) {
+    const TGreekLayout& L = FLayout;
+    int first, last;
+    if (FLight.Units.empty() || !L.VisibleLines(update.top(), update.top() + update.height(), first, last)) return;
+    const QColor hi = ToQColor(SearchHighlightColor);
+    constexpr double kStrength = 0.25;
+    const auto tint = [&](int c) { return static_cast<int>(255 - (255 - c) * kStrength); };
+    const QColor pale(tint(hi.red()), tint(hi.green()), tint(hi.blue()));
+    int rows = L.FGreekTextMetrics.tmHeight;
+    if (L.CodeRowShown()) rows += L.FMnemTextMetrics.tmHeight;
+    if (L.ShowTranslation) rows += L.FTransTextMetrics.tmHeight;
+    // Within half the narrowest gap, so neighbouring lit words stay apart.
+    const int pad = std::clamp(L.FGreekWidths[' '] / 3, 1, 4);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pale);
+    for (int line = first; line <= last; ++line) {
+        const TLineSpan& span = L.FLines[line];
+        const int top = L.LineTop(line) + 1;
+        for (int i = span.First; i < span.First + span.Count; ++i) {
+            if (static_cast<size_t>(i) >= FLight.Units.size() || !FLight.Units[i]) continue;
+            const TWordBox& box = L.FChain[i];
+            p.drawRoundedRect(QRectF(box.X - pad, top, box.Width + 2 * pad, rows + 3), 3, 3);
+        }
+    }
+    p.restore();
 }
 
 void TGreekView::PaintLines(QPainter& p, const QRect& update) {
@@ -345,6 +384,7 @@ void TGreekView::PaintParallel(QPainter& p, const QRect& update) {
     const TGreekLayout& L = FLayout;
     const TFontFigures& margin = FFigures.Margin;
     const QColor textColor = ToQColor(MarginFont.Color), numberColor = ToQColor(GreekNumberColor);
+    const QColor litColor = ToQColor(SearchHighlightColor);
     p.setFont(MarginFont.Font);
     for (const TParallelItem& item : L.FParallel) {
         QRect r = ToQRect(item.Rect).translated(0, -L.ScrollPos);
@@ -356,10 +396,33 @@ void TGreekView::PaintParallel(QPainter& p, const QRect& update) {
             numbered = space == std::string::npos ? 0 : space + 1;
         }
         const std::string_view text = item.Text;
+        const std::vector<TTextSpan>& lit = FLight.VerseSpans(item.Verse);
+        // Found words in the highlight colour; positions in Text.
+        const auto litAt = [&](int pos) {
+            for (const TTextSpan& f : lit)
+                if (pos >= item.TextStart + f.Start && pos < item.TextStart + f.Start + f.Length) return true;
+            return false;
+        };
         const std::vector<TTextSpan> lines = WrapText(text, margin.Widths, item.Rect.Right - item.Rect.Left);
         for (size_t k = 0; k < lines.size(); ++k) {
             const int baseline = r.top() + static_cast<int>(k) * margin.Height + margin.Ascent;
             const TTextSpan& s = lines[k];
+            if (!lit.empty()) {
+                // Drawn in runs of one colour each, placed by the width table as the wrapping measured them.
+                const auto colorAt = [&](int pos) {
+                    return litAt(pos) ? litColor : pos < static_cast<int>(numbered) ? numberColor : textColor;
+                };
+                int x = r.left(), run = s.Start;
+                for (int pos = s.Start + 1; pos <= s.Start + s.Length; ++pos) {
+                    if (pos < s.Start + s.Length && colorAt(pos) == colorAt(run)) continue;
+                    const std::string_view piece = text.substr(run, pos - run);
+                    p.setPen(colorAt(run));
+                    p.drawText(x, baseline, Cp1251ToQString(piece));
+                    x += TGreekLayout::TextWidthOf(piece, margin.Widths, 0);
+                    run = pos;
+                }
+                continue;
+            }
             const size_t numberedHere = std::clamp<long>(static_cast<long>(numbered) - s.Start, 0, s.Length);
             if (numberedHere < static_cast<size_t>(s.Length)) {
                 p.setPen(textColor);
@@ -579,7 +642,7 @@ void TGreekView::RunSearch(int Offset, const std::string& Text, int Method) {
     }
     if (!OnSearchComplete || !TextModule) return;
     TSearchResult result;
-    Search(*TextModule, Synodal(), LastSearch ? *LastSearch : FOwnLastSearch, unit, Text, greek, method, result);
+    Search(*TextModule, SynodalOrNone(), LastSearch ? *LastSearch : FOwnLastSearch, unit, Text, greek, method, result);
     OnSearchComplete(result, false);
 }
 
@@ -674,7 +737,7 @@ void TGreekView::OpenWordClick() {
 void TGreekView::SearchWordClick(int Tag) {
     if (!OnSearchComplete || !ClickedWord || !TextModule) return;
     TSearchResult result;
-    Search(*TextModule, Synodal(), LastSearch ? *LastSearch : FOwnLastSearch, ClickedWord, std::string(), FGreekResults,
+    Search(*TextModule, SynodalOrNone(), LastSearch ? *LastSearch : FOwnLastSearch, ClickedWord, std::string(), FGreekResults,
            static_cast<uint8_t>(Tag), result);
     OnSearchComplete(result, true);
 }

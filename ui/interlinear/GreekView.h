@@ -9,6 +9,7 @@
 #include "common/ViewFont.h"
 #include "data/InterlinearModule.h"
 #include "interlinear/GreekLayout.h"
+#include "search/FoundWords.h"
 #include "search/SearchTypes.h"
 
 class QAction;
@@ -102,6 +103,11 @@ public:
     void SetGreekResults(bool Value);
     bool GreekResults() const { return FGreekResults; }
 
+    // Lights in every chapter shown what Found finds there (painting only); null lights nothing.
+    // Not owned: the owner clears it before freeing it.
+    void SetFoundWords(TFoundWords* Found);
+    const TChapterLight& Light() const { return FLight; }
+
     // The layout as it stands (for copy, export and tests).
     const TGreekLayout& Layout() const { return FLayout; }
     const TViewFontFigures& Figures() const { return FFigures; }
@@ -144,6 +150,8 @@ private:
     void InvalidateRun(int start, int count);
     void InvalidateRect(const TRect& r);
     void PaintMarkedVerse(QPainter& p);
+    void LightChapter();
+    void PaintLitWords(QPainter& p, const QRect& update);
     void PaintLines(QPainter& p, const QRect& update);
     void PaintParallel(QPainter& p, const QRect& update);
     void InvertRange(QPainter& p, int start, int count);
@@ -154,6 +162,8 @@ private:
     TGreekLayout FLayout;
     TViewFontFigures FFigures;
     TLastSearch FOwnLastSearch;
+    TFoundWords* FFound = nullptr;
+    TChapterLight FLight;
     TColor FMarginColor = 16511722;
     bool FInteractive = true;
     bool FCtl3D = false;

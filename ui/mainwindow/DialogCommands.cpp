@@ -21,7 +21,9 @@ void TMainForm::actOpenText() {
 
 void TMainForm::ShowStatistics() {
     if (!StatForm) return;
-    Guarded([&] { StatForm->LoadStats(*SearchWnd, FSearchResult.FullStats); });
+    std::string stats = FSearchResult.FullStats;
+    if (FSearchResult.Hits.Total() > 0) stats += "<br>" + ByBookLinkMarkup();
+    Guarded([&] { StatForm->LoadStats(*SearchWnd, stats); });
     StatForm->exec();
 }
 

@@ -120,6 +120,7 @@ void TMainForm::CreateActions() {
     aStrong = toggle(QStringLiteral("Показывать номера Стронга"), 15, false);
     aText = toggle(QStringLiteral("Показывать подстрочник"), 13, true);
     aBreak = toggle(QStringLiteral("Стихи отдельно"), 16, false);
+    aLight = toggle(QStringLiteral("Подсвечивать найденное"), -1, true);
     aLeft = toggle(QStringLiteral("Выравнивание влево"), 10, false);
     aCenter = toggle(QStringLiteral("Выравнивание по центру"), 11, false);
     aRight = toggle(QStringLiteral("Выравнивание вправо"), 12, false);
@@ -159,6 +160,7 @@ void TMainForm::CreateActions() {
     connect(aStrong, &QAction::triggered, this, [this](bool on) { FView->SetStrongNumbers(on); });
     connect(aText, &QAction::triggered, this, [this](bool on) { FView->SetShowTranslation(on); });
     connect(aBreak, &QAction::triggered, this, [this](bool on) { FView->SetLinesBreak(on); });
+    connect(aLight, &QAction::triggered, this, [this] { UpdateLighting(); });
     connect(aHint, &QAction::triggered, this, [this](bool on) {
         if (!on) FView->setToolTip(QString());
     });
@@ -189,6 +191,8 @@ void TMainForm::CreateMenus() {
     view->addAction(aBreak);
     view->addSeparator();
     view->addActions({aMnem, aStrong, aText});
+    view->addSeparator();
+    view->addAction(aLight);
     view->addSeparator();
     view->addAction(aFonts);
     QMenu* nav = bar->addMenu(QStringLiteral("Навигация"));
@@ -468,6 +472,7 @@ void TMainForm::FormDestroy() {
     FHintEx = nullptr;
     delete FView;
     FView = nullptr;
+    FFoundWords.reset();
     FStrongs.Clear();
     SynodalModule = nullptr;
     TheSynodalModule.reset();

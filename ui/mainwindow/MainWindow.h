@@ -22,6 +22,7 @@ class QWidget;
 namespace tavrolex {
 
 class TdcHintEx;
+class TFoundWords;
 class TGreekView;
 class THeaderControl;
 class TOwnerDrawCombo;
@@ -70,7 +71,7 @@ public:
 
     // --- actions
     QAction *aPrevBook, *aPrevChapter, *aNextBook, *aNextChapter;
-    QAction *aMnem, *aStrong, *aText, *aBreak;
+    QAction *aMnem, *aStrong, *aText, *aBreak, *aLight;
     QAction *aLeft, *aCenter, *aRight;
     QAction *aHint, *aAbout, *aBack, *aForward, *aOpen;
     QAction *aPrev, *aNext, *aCopySearch;
@@ -97,6 +98,7 @@ public:
     std::string FTerm;      // the link that last filled the word panel
     std::string FLastLink;  // the search-panel link hovered last
     THistory FHistory;      // back and forward lists, current place and jump flag
+    std::unique_ptr<TFoundWords> FFoundWords;  // what the last search lights in each chapter
 
     // --- navigation (chapter navigation and selectors)
     void CheckScrollStatus();
@@ -153,6 +155,10 @@ public:
     void SearchWndLinkCovered(const std::string& Link);
     // The full statistics of the last search in the statistics window ("@" link).
     void ShowStatistics();
+    // The chart of the last search's hits by book ("^" link); a bar's click opens its page.
+    void ShowHitsByBook();
+    // The view lights the last search's words while the option is on.
+    void UpdateLighting();
 
     // --- the window's hint, shown over the two markup panels (code page 1251)
     const std::string& Hint() const { return FHint; }

@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "common/ErrorBox.h"
+#include "common/Globals.h"
 #include "common/Icons.h"
 #include "common/QtConversions.h"
 #include "interlinear/GreekView.h"
@@ -34,7 +35,16 @@ void TMainForm::SearchComplete(const TSearchResult& SearchResult, bool OpenPage)
     FSearchResult = SearchResult;
     FResultPages = SplitLines(SearchResult.Text);
     FPageRanges = SplitLines(SearchResult.Ranges);
+    // The chart's link closes the header of the first page (before the break that ends it), when
+    // the search counted its hits.
+    if (SearchResult.Hits.Total() > 0 && !FResultPages.empty() && SearchResult.HeaderSize <= FResultPages[0].size()) {
+        size_t at = SearchResult.HeaderSize;
+        if (std::string_view(FResultPages[0]).substr(0, at).ends_with("<br>")) at -= 4;
+        FResultPages[0].insert(at, ByBookLinkMarkup());
+    }
     aCopySearch->setEnabled(SearchResult.Count > 0);
+    FFoundWords = std::make_unique<TFoundWords>(Module(), SynodalOrNone(), FLastSearch);
+    UpdateLighting();
     if (OpenPage) LoadPage(0);
 }
 
@@ -88,6 +98,7 @@ void TMainForm::SearchWndLinkClicked(const std::string& Link) {
                 if (const auto page = ParseNumberTarget(arg)) LoadPage(*page);
                 break;
             case '@': ShowStatistics(); break;
+            case kByBookLink: ShowHitsByBook(); break;
             default: break;
         }
     });
@@ -121,6 +132,7 @@ void TMainForm::SearchWndLinkCovered(const std::string& Link) {
                 break;
             }
             case '@': SetHint(Utf8ToCp1251("Показать всю статистику по найденным словам")); break;
+            case kByBookLink: SetHint(Cp1251<"Показать, сколько стихов найдено в каждой книге">); break;
             default: SetHint(std::string()); break;
         }
     });

@@ -154,6 +154,11 @@ void Settings(TMainForm& Form, TIniFile& Ini) {
     const TColor marginColor = Ini.SyncInteger("MarginColor", view.MarginColor());
     if (loading) view.SetMarginColor(marginColor);
     SyncColor(Ini, "CurrentColor", view.CurrentVerseColor);
+    const bool light = Ini.SyncBool("LightFound", Form.aLight->isChecked());
+    if (loading) {
+        Form.aLight->setChecked(light);
+        Form.UpdateLighting();
+    }
 
     UseSection(Ini, "Fonts");
     const int dpi = view.logicalDpiY();

@@ -16,6 +16,9 @@ void CreateForms(TMainForm& Main) {
     OpenForm = new TOpenForm(LinkParser, &Main);
     StatForm = new TStatForm(&Main);
     StatForm->OnFontChange = [](TTextView* Sender, LogFont& Fnt) { TMainForm::FontChange(Sender, Fnt); };
+    StatForm->TextView1->onLinkClicked = [&Main](TTextView*, const std::string& Link) {
+        if (!Link.empty() && Link.front() == kByBookLink) Main.ShowHitsByBook();
+    };
     SearchForm = new TSearchForm(&Main);
     for (QObject* form : {static_cast<QObject*>(OpenForm), static_cast<QObject*>(StatForm),
                           static_cast<QObject*>(SearchForm)})
@@ -25,9 +28,8 @@ void CreateForms(TMainForm& Main) {
             if (form == SearchForm) SearchForm = nullptr;
         });
     SearchForm->OnSearch = [&Main](uint8_t Method, const std::string& Text, bool Greek) {
-        static const TSimleTextModule none;
         TSearchResult result;
-        Search(*Main.FView->TextModule, SynodalModule ? *SynodalModule : none, Main.FLastSearch, nullptr, Text,
+        Search(*Main.FView->TextModule, SynodalOrNone(), Main.FLastSearch, nullptr, Text,
                Greek, Method, result);
         Main.SearchComplete(result, true);
     };

@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "RussianText.h"
-#include "TestModule.h"
+#include "TwoChapters.h"
 #include "search/ResultPages.h"
 #include "search/SearchColors.h"
 #include "search/SearchEngine.h"
@@ -11,37 +11,16 @@
 namespace tavrolex {
 namespace {
 
-using test::TestModule;
-using test::TestWord;
+using namespace test;
 
 const std::string kGreekFont = "<font face=\"Nelko\" size=\"5\">";
-
-// λόγος, καί, θεός, λόγου, θεοῦ in the Nelko encoding.
-TestWord Logos() { return {"l\xF1gow", R("Слово"), 3056, "N-NSM", "l\xF1gow"}; }
-TestWord Kai() { return {"ka\xE0", R("и"), 2532, "CONJ", "ka\xE0"}; }
-TestWord Theos() { return {"qe\xF1w,", R("Бог"), 2316, "N-NSM", "qe\xF1w"}; }
-TestWord Logou() { return {"l\xF1gou", R("слова"), 3056, "N-GSM", "l\xF1gow"}; }
-TestWord Theou() { return {"qeo\xE6", R("Бога"), 2316, "N-GSM", "qe\xF1w"}; }
 
 // Two chapters: 1:3 has no Greek words, chapter 1 has a fifth verse only in
 // the translation, and 2:3 only in the Greek.
 class SearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m.Verse(1, 1, 1, {Logos(), Kai(), Theos()});
-        m.Verse(1, 1, 2, {Logou(), Kai()});
-        m.Verse(1, 1, 3);
-        m.Verse(1, 1, 4, {Theou()});
-        m.Verse(1, 2, 1, {Logos()});
-        m.Verse(1, 2, 2, {Kai()});
-        m.Verse(1, 2, 3, {Theos()});
-        m.Synodal(1, 1, 1, R("В начале было Слово, и Слово было у Бога."));
-        m.Synodal(1, 1, 2, R("Оно было в начале у Бога."));
-        m.Synodal(1, 1, 3, R("Все чрез Него начало быть."));
-        m.Synodal(1, 1, 4, R("В Нем была жизнь."));
-        m.Synodal(1, 1, 5, R("И свет во тьме светит."));
-        m.Synodal(1, 2, 1, R("Слово (истинное)."));
-        m.Synodal(1, 2, 2, R("«Бог» есть свет"));
+        TwoChapters(m);
         m.Open();
     }
 

@@ -1,0 +1,31 @@
+// What the last search found, seen from the text: its words lit in the open chapter, and its
+// verses counted by book in a chart.
+#include <QApplication>
+
+#include "common/Globals.h"
+#include "interlinear/GreekView.h"
+#include "mainwindow/MainWindow.h"
+#include "search/HitsByBookChart.h"
+#include "search/StatisticsWindow.h"
+
+namespace tavrolex {
+
+void TMainForm::UpdateLighting() { FView->SetFoundWords(aLight->isChecked() ? FFoundWords.get() : nullptr); }
+
+void TMainForm::ShowHitsByBook() {
+    // Over the statistics window when opened from it.
+    QWidget* owner = QApplication::activeModalWidget();
+    THitsByBookChart chart(owner ? owner : this);
+    chart.SetBars(BookBars(FSearchResult.Hits, Module().BookCount), FSearchResult.Count);
+    int page = -1;
+    chart.OnPageClick = [&](int Page) {
+        page = Page;
+        chart.accept();
+    };
+    chart.exec();
+    if (page < 0) return;
+    if (StatForm && owner == StatForm) StatForm->accept();
+    LoadPage(page);
+}
+
+}  // namespace tavrolex
