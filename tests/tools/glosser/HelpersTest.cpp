@@ -19,6 +19,7 @@ TEST(RussianStem, FormsOfOneWordByStemOrLetters) {
     EXPECT_TRUE(SharesRussianStem("родил", "родила", stemmer));
     EXPECT_TRUE(SharesRussianStem("увидел", "увидев", stemmer));
     EXPECT_TRUE(SharesRussianStem("задремали", "дремлет", stemmer));  // the prefix set aside
+    EXPECT_TRUE(SharesRussianStem("очищать", "очистит", stemmer));    // щ and ст
     EXPECT_FALSE(SharesRussianStem("сказал", "показал", stemmer));  // not from both
     EXPECT_FALSE(SharesRussianStem("слово", "дом", stemmer));
 }

@@ -2,6 +2,7 @@
 // words are taught by repeated verses, then the verse under test shows the pattern.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,16 +12,19 @@
 namespace tavrolex {
 namespace {
 
-// "lemma:CODE lemma:CODE | Русский текст"; the form is the lemma.
+// "lemma:CODE lemma:CODE:english_gloss | Русский текст"; the form is the lemma, the English
+// gloss "(lemma)" unless given (an underscore for a space).
 GlossVerseInput Verse(const std::string& line) {
     GlossVerseInput verse;
     const size_t bar = line.find(" | ");
     std::istringstream greek(line.substr(0, bar));
     std::string token;
     while (greek >> token) {
-        const size_t colon = token.find(':');
+        const size_t colon = token.find(':'), second = token.find(':', colon + 1);
         const std::string lemma = token.substr(0, colon);
-        verse.words.push_back({lemma, token.substr(colon + 1), "(" + lemma + ")", lemma});
+        std::string english = second == std::string::npos ? "(" + lemma + ")" : token.substr(second + 1);
+        std::replace(english.begin(), english.end(), '_', ' ');
+        verse.words.push_back({lemma, token.substr(colon + 1, second - colon - 1), english, lemma});
     }
     verse.synodal = bar == std::string::npos ? "" : line.substr(bar + 3);
     return verse;
@@ -38,7 +42,9 @@ public:
         verses_.push_back(Verse(line));
         return verses_.size() - 1;
     }
-    std::vector<std::vector<GlossResult>> Gloss() const { return BuildGlosses(verses_); }
+    std::vector<std::vector<GlossResult>> Gloss(const GlossOptions& options = {}) const {
+        return BuildGlosses(verses_, options);
+    }
 
 private:
     std::vector<GlossVerseInput> verses_;
@@ -114,6 +120,16 @@ TEST(GlossPatterns, NegationIsNeitherLostNorReversed) {
     EXPECT_EQ(results[seen][5].gloss, "невидимое");
 }
 
+TEST(GlossPatterns, AWordNegativeInItselfKeepsTheRussianNegation) {
+    Text text = Base();
+    text.Teach("κρίσις:N-GSF ὁ:T-GSF ἄνθρωπος:N-GSM | суда человека", 6);
+    const size_t without = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM ἀκατάκριτος:A-NSM:uncondemned ἔρχομαι:V-2AAI-3S | человек без суда пришел");
+    const size_t less = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM ἄλυπος:A-NSM-C:less_anxious ἔρχομαι:V-2AAI-3S | человек менее печален пришел");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[without][2].gloss, "без суда");
+    EXPECT_EQ(results[less][2].gloss, "менее печален");
+}
+
 TEST(GlossPatterns, ParticipleTakesAParticipleOrGerundRendering) {
     Text text = Base();
     text.Teach("λέγω:V-PAP-NSM ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAI-3S | говоря человек пришел", 5);
@@ -146,6 +162,20 @@ TEST(GlossPatterns, UnclaimedWordOfTheRightClassComesBeforeEnglish) {
     const auto results = text.Gloss();
     EXPECT_EQ(results[verse][4].gloss, "распутия");
     EXPECT_NE(results[verse][4].source, GlossSource::English);
+}
+
+TEST(GlossPatterns, DictionaryWordsForTheEnglishGlossTellRareWordsApart) {
+    Text text = Base();
+    // Two rare verbs of one verse, in the other order in Russian: neither their tables nor their
+    // places tell them apart, the dictionary's word for "cleanse" does (щ against ст too).
+    const size_t both = text.Add("καθαρίζω:V-FAI-3S:he_will_cleanse καί:CONJ φυλάσσω:V-FAI-3S:he_will_keep | сохранит и очистит");
+    EnglishRussianWords dictionary;
+    dictionary.Add("cleanse", {"очищать", "чистить"});
+    GlossOptions options;
+    options.dictionary = &dictionary;
+    const auto results = text.Gloss(options);
+    EXPECT_EQ(results[both][0].gloss, "очистит") ;
+    EXPECT_EQ(results[both][2].gloss, "сохранит");
 }
 
 }  // namespace

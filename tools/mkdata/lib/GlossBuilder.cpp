@@ -286,10 +286,14 @@ private:
                     // ἔπλυνον "вымывали"). A link or some support in the tables counts too.
                     if (IsContentWord(word.morph) && IsRussianFunctionWord(t.russian[p].lower)) continue;
                     const double fit = ClassFit(word.morph, IsSubstantive(words, w), t.classes[p]);
+                    const bool inDictionary = InDictionary(v, w, p);
+                    // The dictionary outweighs a link: a single verse gives its rare words links
+                    // by their places alone.
                     const double evidence = (1 + both + 0.5 * cooccurrence_->Dice(lemma, stem) +
                                              (RenderedElsewhere(v, word.lemma, t.russian[p].lower) ? kElsewhereBonus : 0)) *
-                                            (link ? 1.5 : 1);
-                    rare.push_back({fit * evidence, accepted ? 0.0 : -1.0, static_cast<int>(w), static_cast<int>(p), strength});
+                                            (link ? 1.5 : 1) * (inDictionary ? kDictionaryFactor : 1);
+                    rare.push_back({fit * evidence, accepted || inDictionary ? 0.0 : -1.0, static_cast<int>(w),
+                                    static_cast<int>(p), strength});
                 } else if (accepted && !(forward < options_.minLink && !entry && LeftForRareWord(v, p))) {
                     common.push_back({both * (link ? 2 : 1), Distance(w, n, p, m), static_cast<int>(w),
                                       static_cast<int>(p), strength});
@@ -312,6 +316,27 @@ private:
             if (IsNegativeCode(words[w].morph)) KeepNegation(v, w, &owner);
         }
         for (size_t w = 0; w < n; ++w) TakeOwnNegation(v, w, &owner);
+        for (size_t w = 0; w < n; ++w) KeepPrivative(v, w, &owner);
+    }
+
+    // A Greek word negative in itself (ἀκατάκριτος "uncondemned", ἀλυπότερος "less anxious") that
+    // the verse says by "без", "не" or "менее" and a word keeps that word: "суда" or "печален"
+    // alone would say the opposite.
+    void KeepPrivative(size_t v, size_t w, std::vector<int>* owner) {
+        const auto& positions = choices_[v][w].positions;
+        if (positions.empty() || !IsContentWord(verses_[v].words[w].morph) || !IsNegativeLemma(verses_[v].words[w])) return;
+        const auto& russian = tokens_[v].russian;
+        static constexpr std::string_view kWithout[] = {"без", "не", "менее"};
+        auto negative = [&](int p) {
+            return std::find(std::begin(kWithout), std::end(kWithout), russian[p].lower) != std::end(kWithout);
+        };
+        for (int p : positions) {
+            if (negative(p) || IsNegatedRussianWord(russian[p].lower)) return;
+        }
+        const int before = positions.front() - 1;
+        if (before >= 0 && (*owner)[before] < 0 && negative(before) && !russian[positions.front()].afterPunctuation) {
+            Take(v, w, {before}, 0, owner);
+        }
     }
 
     // A "не" no Greek negation took, just before the Russian word of a Greek word with no negation
@@ -361,6 +386,25 @@ private:
         return false;
     }
     static constexpr double kElsewhereBonus = 2;
+
+    // The dictionary's words for the word's English gloss, once per gloss.
+    const std::vector<std::string>& DictionaryWords(const GlossWordInput& word) {
+        auto found = dictionaryWords_.find(word.english);
+        if (found != dictionaryWords_.end()) return found->second;
+        std::vector<std::string> words;
+        if (options_.dictionary) words = options_.dictionary->ForGloss(word.english);
+        return dictionaryWords_.emplace(word.english, std::move(words)).first->second;
+    }
+
+    // Whether a word of the verse shares a stem with a dictionary word for the Greek word's gloss.
+    bool InDictionary(size_t v, size_t w, size_t p) {
+        const std::string& lower = tokens_[v].russian[p].lower;
+        for (const auto& russian : DictionaryWords(verses_[v].words[w])) {
+            if (SharesRussianStem(russian, lower, stemmer_)) return true;
+        }
+        return false;
+    }
+    static constexpr double kDictionaryFactor = 4;
 
     // A Russian word seen in few verses "explains" nearly any Greek word of its verse by the
     // Russian-to-Greek table; a common word may then take it only on its own table's word, else
@@ -557,7 +601,7 @@ private:
         const size_t start = english.find_first_not_of("[(' ");
         if (start == std::string::npos) return false;
         const std::string_view gloss = std::string_view(english).substr(start);
-        for (std::string_view prefix : {"un", "in", "im", "ir", "il", "dis", "non", "not ", "without"}) {
+        for (std::string_view prefix : {"un", "in", "im", "ir", "il", "dis", "non", "not ", "without", "less "}) {
             if (gloss.substr(0, prefix.size()) == prefix) return TransliterateGreek(word.lemma).compare(0, 2, "а") == 0;
         }
         return false;
@@ -655,8 +699,8 @@ private:
     }
 
     // A word the aligner left alone may still have in its verse, on a word nothing else took, a
-    // rendering it has elsewhere (sharing the stem: увидел, увидев) or one both word tables
-    // favour. When the same form was aligned elsewhere, only its usual renderings there count by
+    // rendering it has elsewhere (sharing the stem: увидел, увидев), one both word tables favour,
+    // or, for a rare lemma, one the dictionary gives for its English gloss. When the same form was aligned elsewhere, only its usual renderings there count by
     // the tables, so that a pronoun does not take the wrong case (μου is not "я").
     static constexpr double kMinFormShare = 0.05;
     int FindInVerse(size_t v, size_t w, const std::vector<char>& taken, bool participleOnly) {
@@ -679,8 +723,11 @@ private:
             const int stem = corpus_[v].target[p];
             const double tables = std::sqrt(aligner_->Forward(lemma, stem) * aligner_->Backward(lemma, stem));
             const bool byTables = tables >= minTables && (!formSeen || counts_.Share(form, t.stems[p]) >= kMinFormShare);
-            if (!stemShared && !byTables) continue;
-            const double score = (stemShared ? 1.0 : 0.0) + tables;
+            // A common word's English gloss ("come") has too many translations to point at one
+            // word; its renderings elsewhere do better.
+            const bool byDictionary = IsRare(word) && InDictionary(v, w, p);
+            if (!stemShared && !byTables && !byDictionary) continue;
+            const double score = (stemShared ? 1.0 : 0.0) + (byDictionary ? 0.5 : 0.0) + tables;
             if (score > bestScore) {
                 best = static_cast<int>(p);
                 bestScore = score;
@@ -888,6 +935,7 @@ private:
     std::optional<Cooccurrence> cooccurrence_;
     std::vector<std::vector<Choice>> choices_;            // [verse][word]
 
+    std::unordered_map<std::string, std::vector<std::string>> dictionaryWords_;  // English gloss -> Russian words
     std::unordered_map<std::string, std::vector<std::pair<size_t, std::string>>> elsewhere_;  // rare lemma -> (verse, word)
     RenderingCounts counts_;
 };

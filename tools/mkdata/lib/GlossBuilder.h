@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GlossAligner.h"
+#include "GlossDictionary.h"
 
 namespace tavrolex {
 
@@ -54,6 +55,10 @@ struct GlossOptions {
     size_t rareLemma = 10;
     double rareMinLink = 0.05;
     double rareMinUnlinked = 0.2;
+    // Russian words for the English glosses, when a dictionary is at hand: a word of the verse
+    // sharing a stem with one of them is evidence for a rare word, and a word the aligner left
+    // alone may take it before any rendering from elsewhere.
+    const EnglishRussianWords* dictionary = nullptr;
 };
 
 // One result per input word, verse by verse.
