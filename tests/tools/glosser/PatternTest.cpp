@@ -130,6 +130,25 @@ TEST(GlossPatterns, AWordNegativeInItselfKeepsTheRussianNegation) {
     EXPECT_EQ(results[less][2].gloss, "менее печален");
 }
 
+TEST(GlossPatterns, PrepositionsByTheCaseTheyGovern) {
+    Text text = Base();
+    text.Teach("ἔρχομαι:V-2AAI-3S διά:PREP ὁ:T-GSM ἄνθρωπος:N-GSM | пришел через человека", 8)
+        .Teach("ἔρχομαι:V-2AAI-3S διά:PREP ὁ:T-ASM ἄνθρωπος:N-ASM | пришел ради человека", 3);
+    // The verses under test show no rendering of διά: its usual one for the case is given.
+    const struct {
+        const char* verse;
+        const char* gloss;
+    } cases[] = {
+        {"λέγω:V-2AAI-3S διά:PREP ὁ:T-GSM θεός:N-GSM | сказал Бога", "через"},
+        {"λέγω:V-2AAI-3S διά:PREP ὁ:T-ASM θεός:N-ASM | сказал Бога", "ради"},
+        {"λέγω:V-2AAI-3S διά:PREP ἐγώ:P-1AS | сказал меня", "ради"},
+    };
+    std::vector<size_t> verses;
+    for (const auto& c : cases) verses.push_back(text.Add(c.verse));
+    const auto results = text.Gloss();
+    for (size_t i = 0; i < verses.size(); ++i) EXPECT_EQ(results[verses[i]][1].gloss, cases[i].gloss) << cases[i].verse;
+}
+
 TEST(GlossPatterns, ParticipleTakesAParticipleOrGerundRendering) {
     Text text = Base();
     text.Teach("λέγω:V-PAP-NSM ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAI-3S | говоря человек пришел", 5);

@@ -54,7 +54,7 @@ double Distance(size_t w, size_t words, size_t p, size_t tokens) {
 class Glosser {
 public:
     Glosser(const std::vector<GlossVerseInput>& verses, const GlossOptions& options)
-        : verses_(verses), options_(options), tokens_(verses.size()), corpus_(verses.size()),
+        : verses_(WithPrepositionCases(verses)), options_(options), tokens_(verses.size()), corpus_(verses.size()),
           choices_(verses.size()) {}
 
     std::vector<std::vector<GlossResult>> Run() {
@@ -924,7 +924,17 @@ private:
         if (usual && HasParticipleOrGerund(*usual)) *result = {*usual, GlossSource::LemmaDefault};
     }
 
-    const std::vector<GlossVerseInput>& verses_;
+    // A preposition's renderings are counted and chosen by the case it governs.
+    static std::vector<GlossVerseInput> WithPrepositionCases(std::vector<GlossVerseInput> verses) {
+        for (auto& verse : verses) {
+            std::vector<std::string> codes;
+            for (size_t w = 0; w < verse.words.size(); ++w) codes.push_back(PrepositionWithCase(verse.words, w));
+            for (size_t w = 0; w < verse.words.size(); ++w) verse.words[w].morph = std::move(codes[w]);
+        }
+        return verses;
+    }
+
+    const std::vector<GlossVerseInput> verses_;
     const GlossOptions& options_;
     RussianStemmer stemmer_;
     std::vector<VerseTokens> tokens_;
