@@ -130,6 +130,27 @@ TEST(GlossPatterns, AWordNegativeInItselfKeepsTheRussianNegation) {
     EXPECT_EQ(results[less][2].gloss, "менее печален");
 }
 
+TEST(GlossPatterns, AnAuxiliaryNeverGlossesAContentWordAlone) {
+    Text text = Base();
+    // Verses that tie each word to the auxiliary alone.
+    text.Teach("ὑποτάσσω:V-PPS-2P | будьте", 3).Teach("ἐπάνω:ADV | нежели", 3).Teach("συσπαράσσω:V-AAI-3S | стал", 3);
+    const struct {
+        const char* verse;
+        size_t word;
+        const char* gloss;
+    } cases[] = {
+        {"ὑποτάσσω:V-PPS-2P καί:CONJ σύ:P-2NP | будьте и вы покорны", 0, "будьте покорны"},
+        {"ὁ:T-NSM θεός:N-NSM ἐπάνω:ADV | Бог более нежели", 2, "более нежели"},
+        {"καί:CONJ συσπαράσσω:V-AAI-3S | и стал бить", 1, "стал бить"},
+    };
+    std::vector<size_t> verses;
+    for (const auto& c : cases) verses.push_back(text.Add(c.verse));
+    const size_t alone = text.Add("καί:CONJ συσπαράσσω:V-AAI-3S | и стал");
+    const auto results = text.Gloss();
+    for (size_t i = 0; i < verses.size(); ++i) EXPECT_EQ(results[verses[i]][cases[i].word].gloss, cases[i].gloss) << cases[i].verse;
+    EXPECT_NE(results[alone][1].gloss, "стал");
+}
+
 TEST(GlossPatterns, PrepositionsByTheCaseTheyGovern) {
     Text text = Base();
     text.Teach("ἔρχομαι:V-2AAI-3S διά:PREP ὁ:T-GSM ἄνθρωπος:N-GSM | пришел через человека", 8)

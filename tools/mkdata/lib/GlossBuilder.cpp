@@ -312,6 +312,7 @@ private:
         }
         for (int w : AssignTogether(v, rare, &owner)) order.push_back(w);
         for (int w : order) Grow(v, w, linksOf[w], &owner);
+        for (size_t w = 0; w < n; ++w) CompleteAuxiliary(v, w, &owner);
         for (size_t w = 0; w < n; ++w) {
             if (IsNegativeCode(words[w].morph)) KeepNegation(v, w, &owner);
         }
@@ -499,6 +500,66 @@ private:
         }
     }
 
+    // Verbs whose Russian is a copula or an auxiliary itself (ἐγένετο "было", ἔστη "стал").
+    static bool SaidByAuxiliary(const std::string& lemma) {
+        static constexpr std::string_view kLemmas[] = {"εἰμί", "γίνομαι", "ὑπάρχω", "μέλλω", "ἔχω"};
+        if (std::find(std::begin(kLemmas), std::end(kLemmas), lemma) != std::end(kLemmas)) return true;
+        constexpr std::string_view kStand = "στημι";  // ἵστημι and its compounds
+        return lemma.size() >= kStand.size() && lemma.compare(lemma.size() - kStand.size(), kStand.size(), kStand) == 0;
+    }
+
+    // Nouns, verbs, adjectives and the adverbs that are no function word: words with a sense of
+    // their own (a pronoun may well be "чем").
+    bool SaysSomething(const GlossWordInput& word) const {
+        return !Entry(word) && (IsContentWord(word.morph) || word.morph == "ADV");
+    }
+
+    // Whether a rendering is only auxiliaries, which say nothing of this word.
+    bool AuxiliaryOnly(const GlossWordInput& word, const std::string& display) const {
+        if (!SaysSomething(word) || SaidByAuxiliary(word.lemma)) return false;
+        const auto words = Words(display);
+        return !words.empty() && std::all_of(words.begin(), words.end(), [](const std::string& x) { return IsRussianAuxiliary(x); });
+    }
+
+    // A word that took only an auxiliary (ὑποτάσσησθε "будьте", ἐπάνω "нежели") takes the word of
+    // the verse the auxiliary goes with, nearest first and after it first (будьте и вы почтительны,
+    // стал бить, более нежели); without one it has nothing of its own and is left to the fallbacks.
+    void CompleteAuxiliary(size_t v, size_t w, std::vector<int>* owner) {
+        const auto& word = verses_[v].words[w];
+        auto& positions = choices_[v][w].positions;
+        if (positions.empty() || !SaysSomething(word) || IsCapitalisedLemma(word.lemma) || SaidByAuxiliary(word.lemma)) {
+            return;
+        }
+        const auto& t = tokens_[v];
+        for (int p : positions) {
+            if (!IsRussianAuxiliary(t.russian[p].lower)) return;
+        }
+        constexpr unsigned kPredicate = kRuInfinitive | kRuShort | kRuAdjective | kRuAdverb | kRuParticiple;
+        const int m = static_cast<int>(t.russian.size());
+        auto partner = [&](int p) {
+            const std::string& lower = t.russian[p].lower;
+            return (*owner)[p] < 0 && !IsRussianAuxiliary(lower) && !IsPersonalPronoun(lower) &&
+                   !IsRussianFunctionWord(lower) && !t.nameToken[p] && (t.classes[p] & kPredicate) &&
+                   !(t.classes[p] & kRuPronoun);
+        };
+        for (int distance = 1; distance <= 3; ++distance) {
+            const int after = positions.back() + distance, before = positions.front() - distance;
+            bool punctuation = false;
+            for (int q = positions.back() + 1; q <= after && q < m; ++q) punctuation = punctuation || t.russian[q].afterPunctuation;
+            if (after < m && !punctuation && partner(after)) {
+                Take(v, w, {after}, 0, owner);
+                return;
+            }
+            punctuation = false;
+            for (int q = std::max(before + 1, 0); q <= positions.front(); ++q) punctuation = punctuation || t.russian[q].afterPunctuation;
+            if (before >= 0 && !punctuation && partner(before)) {
+                Take(v, w, {before}, 0, owner);
+                return;
+            }
+        }
+        Release(v, w, owner);
+    }
+
     // A negative Greek word keeps its negation: μή of a "lest" clause aligned to "чтобы" takes the
     // "не" that follows (чтобы не); when the clause has none, the word gets its usual rendering.
     void KeepNegation(size_t v, size_t w, std::vector<int>* owner) {
@@ -648,7 +709,7 @@ private:
         const std::string translit = TransliterateGreek(word.lemma);
         auto fits = [&](const std::string& display) {
             if (name) return LowerRussian(display) != display || NameMatch(translit, LowerRussian(display), false) > 0;
-            return Entry(word) || RenderingAgrees(word.morph, substantive, display);
+            return Entry(word) || (RenderingAgrees(word.morph, substantive, display) && !AuxiliaryOnly(word, display));
         };
         auto participle = [&](const std::string& display) { return fits(display) && HasParticipleOrGerund(display); };
         // An active verb's rendering from another voice is a reflexive one (вознесся for ἀνελάβετε).
@@ -715,7 +776,7 @@ private:
         int best = -1;
         double bestScore = 0;
         for (size_t p = 0; p < taken.size(); ++p) {
-            if (taken[p] || !FitsWord(words, w, v, p)) continue;
+            if (taken[p] || !FitsWord(words, w, v, p) || AuxiliaryOnly(word, t.russian[p].lower)) continue;
             if (participleOnly && !(t.classes[p] & (kRuParticiple | kRuGerund))) continue;
             const std::string& lower = t.russian[p].lower;
             bool stemShared = false;
@@ -797,7 +858,10 @@ private:
             const unsigned preferred = PreferredRussianClassesFor(words[w].morph, substantive);
             for (size_t p = 0; p < taken->size(); ++p) {
                 if ((*taken)[p] || !FitsWord(words, w, v, p, anyClass)) continue;
-                if (IsRussianFunctionWord(t.russian[p].lower) || (t.classes[p] & (kRuPronoun | kRuFunction))) continue;
+                if (IsRussianFunctionWord(t.russian[p].lower) || (t.classes[p] & (kRuPronoun | kRuFunction)) ||
+                    AuxiliaryOnly(words[w], t.russian[p].lower)) {
+                    continue;
+                }
                 const unsigned classes = t.classes[p];
                 const double fit = (classes & preferred) == classes ? 1.0 : (classes & preferred) ? 0.6 : 0.3;
                 const double distance = PlaceDistance(v, w, static_cast<int>(p), *placed);

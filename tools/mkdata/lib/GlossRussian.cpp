@@ -83,6 +83,19 @@ bool IsPersonalPronoun(std::string_view lower) {
     return false;
 }
 
+bool IsRussianAuxiliary(std::string_view lower) {
+    // "есть" is left out: it is "to eat" as often.
+    static constexpr std::string_view kWords[] = {
+        "быть", "будь",  "будьте", "был",   "была",  "было",   "были",   "буду",  "будешь", "будет",
+        "будем", "будете", "будут", "бы",   "бывает", "стал",  "стала",  "стало", "стали",  "станет",
+        "станут", "стать", "нежели", "чем",
+    };
+    for (std::string_view word : kWords) {
+        if (word == lower) return true;
+    }
+    return false;
+}
+
 bool IsRussianNegation(std::string_view lower) {
     static constexpr std::string_view kWords[] = {
         "не", "ни", "нет", "нельзя", "отнюдь", "никак", "никто", "никого", "никому", "никем", "ничто", "ничего",

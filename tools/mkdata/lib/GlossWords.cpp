@@ -64,7 +64,8 @@ char GreekCase(const std::string& morph) {
     default:
         return 0;
     }
-    if (at >= morph.size()) return 0;
+    // A number after the case: indeclinables (A-NUI, N-PRI) have none.
+    if (at + 1 >= morph.size() || (morph[at + 1] != 'S' && morph[at + 1] != 'P')) return 0;
     const char c = morph[at];
     return std::strchr("NGDAV", c) ? c : 0;
 }
