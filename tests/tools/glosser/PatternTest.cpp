@@ -209,13 +209,19 @@ TEST(GlossPatterns, DictionaryWordsForTheEnglishGlossTellRareWordsApart) {
     // Two rare verbs of one verse, in the other order in Russian: neither their tables nor their
     // places tell them apart, the dictionary's word for "cleanse" does (щ against ст too).
     const size_t both = text.Add("καθαρίζω:V-FAI-3S:he_will_cleanse καί:CONJ φυλάσσω:V-FAI-3S:he_will_keep | сохранит и очистит");
+    // A rare noun the verse says by a verb of the dictionary word's stem takes that verb before a
+    // rendering from elsewhere.
+    text.Add("πεῖρα:N-ASF:trial ὁ:T-NSM ἄνθρωπος:N-NSM | человек потонули");
+    const size_t verb = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM πεῖρα:N-ASF:trial | человек испытает");
     EnglishRussianWords dictionary;
     dictionary.Add("cleanse", {"очищать", "чистить"});
+    dictionary.Add("trial", {"испытание", "проба"});
     GlossOptions options;
     options.dictionary = &dictionary;
     const auto results = text.Gloss(options);
     EXPECT_EQ(results[both][0].gloss, "очистит") ;
     EXPECT_EQ(results[both][2].gloss, "сохранит");
+    EXPECT_EQ(results[verb][2].gloss, "испытает");
 }
 
 }  // namespace

@@ -776,19 +776,27 @@ private:
         int best = -1;
         double bestScore = 0;
         for (size_t p = 0; p < taken.size(); ++p) {
-            if (taken[p] || !FitsWord(words, w, v, p) || AuxiliaryOnly(word, t.russian[p].lower)) continue;
+            if (taken[p] || AuxiliaryOnly(word, t.russian[p].lower)) continue;
+            // For a rare lemma, whose renderings elsewhere rest on a verse or two, a word of the
+            // verse in another class that shares a stem with the dictionary's word for its English
+            // gloss says it better (πεῖραν ἔλαβον "trial", "испытали"); neither its renderings
+            // elsewhere nor the tables are evidence enough for that.
+            const bool inClass = FitsWord(words, w, v, p);
+            if (!inClass && !(IsRare(word) && !IsNegativeLemma(word) && FitsWord(words, w, v, p, true) && InDictionary(v, w, p))) {
+                continue;
+            }
             if (participleOnly && !(t.classes[p] & (kRuParticiple | kRuGerund))) continue;
             const std::string& lower = t.russian[p].lower;
             bool stemShared = false;
-            for (const auto& k : known) stemShared = stemShared || SharesRussianStem(k, lower, stemmer_);
+            for (const auto& k : known) stemShared = stemShared || (inClass && SharesRussianStem(k, lower, stemmer_));
             const int stem = corpus_[v].target[p];
             const double tables = std::sqrt(aligner_->Forward(lemma, stem) * aligner_->Backward(lemma, stem));
-            const bool byTables = tables >= minTables && (!formSeen || counts_.Share(form, t.stems[p]) >= kMinFormShare);
+            const bool byTables = inClass && tables >= minTables && (!formSeen || counts_.Share(form, t.stems[p]) >= kMinFormShare);
             // A common word's English gloss ("come") has too many translations to point at one
             // word; its renderings elsewhere do better.
             const bool byDictionary = IsRare(word) && InDictionary(v, w, p);
             if (!stemShared && !byTables && !byDictionary) continue;
-            const double score = (stemShared ? 1.0 : 0.0) + (byDictionary ? 0.5 : 0.0) + tables;
+            const double score = ((stemShared ? 1.0 : 0.0) + (byDictionary ? 0.5 : 0.0) + tables) * (inClass ? 1.0 : 0.5);
             if (score > bestScore) {
                 best = static_cast<int>(p);
                 bestScore = score;
