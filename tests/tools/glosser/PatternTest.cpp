@@ -74,6 +74,29 @@ TEST(GlossPatterns, RareWordNeverTakesANeighboursWordNorOneOfAnotherClass) {
     EXPECT_NE(results[hidden][1].gloss, "провозглашено");
 }
 
+TEST(GlossPatterns, RareWordTakesAWordOnItsSideOfTheNeighboursAndOfItsClass) {
+    Text text = Base();
+    text.Teach("μή:PRT-N ἔρχομαι:V-2AAS-3S | не пришел", 6).Teach("ἐξέρχομαι:V-2AAI-3S | вышел", 6);
+    text.Teach("ἐάν:COND ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAS-3S | если человек пришел", 6);
+    // A verse each that ties the rare word to its neighbour's word, as one verse can.
+    text.Teach("σπαράσσω:V-AAP-NSM | вскрикнув", 1).Teach("ἑκουσίως:ADV | если", 1);
+    const struct {
+        const char* verse;
+        size_t word;
+        const char* gloss;
+    } cases[] = {
+        // Not the word before the "и" that stands before it in Greek too.
+        {"καί:CONJ κράζω:V-AAP-NSM καί:CONJ πολύς:A-NPN σπαράσσω:V-AAP-NSM ἐξέρχομαι:V-2AAI-3S | и вскрикнув и сильно сотрясши вышел",
+         4, "сотрясши"},
+        // An adverb never takes a conjunction.
+        {"ἑκουσίως:ADV ἁμαρτάνω:V-PAP-GPM | если произвольно грешим", 0, "произвольно"},
+    };
+    std::vector<size_t> verses;
+    for (const auto& c : cases) verses.push_back(text.Add(c.verse));
+    const auto results = text.Gloss();
+    for (size_t i = 0; i < verses.size(); ++i) EXPECT_EQ(results[verses[i]][cases[i].word].gloss, cases[i].gloss) << cases[i].verse;
+}
+
 TEST(GlossPatterns, LemmaFallbackKeepsTheVoiceAndFindsTheStemInTheVerse) {
     Text text = Base();
     text.Teach("ἀναλαμβάνω:V-API-3S | вознесся", 5).Teach("ἀναλαμβάνω:V-2AAP-NSM ὁ:T-ASM ἄνθρωπος:N-ASM | взяв человека", 3);
@@ -208,7 +231,7 @@ TEST(GlossPatterns, DictionaryWordsForTheEnglishGlossTellRareWordsApart) {
     Text text = Base();
     // Two rare verbs of one verse, in the other order in Russian: neither their tables nor their
     // places tell them apart, the dictionary's word for "cleanse" does (щ against ст too).
-    const size_t both = text.Add("καθαρίζω:V-FAI-3S:he_will_cleanse καί:CONJ φυλάσσω:V-FAI-3S:he_will_keep | сохранит и очистит");
+    const size_t both = text.Add("καθαρίζω:V-FAI-3S:he_will_cleanse φυλάσσω:V-FAI-3S:he_will_keep | сохранит, очистит");
     // A rare noun the verse says by a verb of the dictionary word's stem takes that verb before a
     // rendering from elsewhere.
     text.Add("πεῖρα:N-ASF:trial ὁ:T-NSM ἄνθρωπος:N-NSM | человек потонули");
@@ -220,7 +243,7 @@ TEST(GlossPatterns, DictionaryWordsForTheEnglishGlossTellRareWordsApart) {
     options.dictionary = &dictionary;
     const auto results = text.Gloss(options);
     EXPECT_EQ(results[both][0].gloss, "очистит") ;
-    EXPECT_EQ(results[both][2].gloss, "сохранит");
+    EXPECT_EQ(results[both][1].gloss, "сохранит");
     EXPECT_EQ(results[verb][2].gloss, "испытает");
 }
 

@@ -83,6 +83,7 @@ private:
         int word;
         int position;
         double strength;
+        bool dictionary = false;  // the dictionary's words for its English gloss include it
     };
 
     const FunctionWord* Entry(const GlossWordInput& word) const { return FindFunctionWord(word.lemma, word.morph); }
@@ -284,7 +285,8 @@ private:
                     // (every word of a single verse shares all its verses with it): the class and
                     // the place among the common words around it do, below (ἀποβάντες "выйдя",
                     // ἔπλυνον "вымывали"). A link or some support in the tables counts too.
-                    if (IsContentWord(word.morph) && IsRussianFunctionWord(t.russian[p].lower)) continue;
+                    // Nor does a rare adverb take a conjunction (ἑκουσίως is not "если").
+                    if (SaysSomething(word) && (IsRussianFunctionWord(t.russian[p].lower) || t.classes[p] == kRuFunction)) continue;
                     const double fit = ClassFit(word.morph, IsSubstantive(words, w), t.classes[p]);
                     const bool inDictionary = InDictionary(v, w, p);
                     // The dictionary outweighs a link: a single verse gives its rare words links
@@ -293,7 +295,7 @@ private:
                                              (RenderedElsewhere(v, word.lemma, t.russian[p].lower) ? kElsewhereBonus : 0)) *
                                             (link ? 1.5 : 1) * (inDictionary ? kDictionaryFactor : 1);
                     rare.push_back({fit * evidence, accepted || inDictionary ? 0.0 : -1.0, static_cast<int>(w),
-                                    static_cast<int>(p), strength});
+                                    static_cast<int>(p), strength, inDictionary});
                 } else if (accepted && !(forward < options_.minLink && !entry && LeftForRareWord(v, p))) {
                     common.push_back({both * (link ? 2 : 1), Distance(w, n, p, m), static_cast<int>(w),
                                       static_cast<int>(p), strength});
@@ -308,7 +310,12 @@ private:
         for (auto& c : rare) {
             const bool supported = c.distance == 0;  // accepted by its link or tables
             c.distance = PlaceDistance(v, c.word, c.position, placed);
-            c.score = supported || c.distance <= kNearPlace ? c.score * (supported ? 1.5 : 1) / (1 + c.distance) : 0;
+            // The dictionary's word may stand off the place the neighbours leave (σαργάνῃ "корзине"
+            // where ἐν took another "в" of the verse), but not on the wrong side of them: it shares
+            // a stem with a wrong word often enough.
+            const double away = c.dictionary ? std::min(c.distance, kNearPlace) / 2 : c.distance;
+            c.score = supported || c.distance <= kNearPlace ? c.score * (supported ? 1.5 : 1) / (1 + away) : 0;
+            c.score /= 1 + 2 * Crossings(v, c.word, c.position, placed);
         }
         for (int w : AssignTogether(v, rare, &owner)) order.push_back(w);
         for (int w : order) Grow(v, w, linksOf[w], &owner);
@@ -479,6 +486,15 @@ private:
         auto& positions = choices_[v][w].positions;
         auto fits = [&](int p) {
             if (p < 0 || p >= static_cast<int>(russian.size()) || (*owner)[p] >= 0) return false;
+            // A noun, verb or adjective never grows by a conjunction or preposition, nor a rare
+            // adverb by a conjunction (ἑκουσίως is not "если произвольно"); negations and the
+            // "нежели" of a comparison stay.
+            const std::string& lower = russian[p].lower;
+            if (!IsRussianNegation(lower) && !IsRussianAuxiliary(lower)) {
+                const bool function = tokens_[v].classes[p] == kRuFunction;
+                if (IsContentWord(word.morph) && (function || IsRussianFunctionWord(lower))) return false;
+                if (SaysSomething(word) && IsRare(word) && function && !IsRussianFunctionWord(lower)) return false;
+            }
             if (entry) {
                 if (!IsAcceptedRendering(*entry, russian[p].lower)) return false;
                 if (phrase) return true;
@@ -852,6 +868,39 @@ private:
             }
         }
         return best;
+    }
+
+    // How many placed words the Russian word would stand on the wrong side of: a rare word between
+    // καὶ πολλὰ and ἐξῆλθεν does not take a word before that "и" (σπαράξας is not "вскрикнув" of
+    // "И, вскрикнув и сильно сотрясши"). Russian may move a word over the phrase next to it
+    // (ἐργάται δόλιοι, "лукавые делатели"; γναφεὺς ἐπὶ τῆς γῆς, "на земле белильщик"): crossed words
+    // that all stand next to it in Greek, with a content word among them, and the Russian word just
+    // beyond them do not count.
+    int Crossings(size_t v, size_t w, int p, const std::vector<std::vector<int>>& placed) const {
+        const auto& words = verses_[v].words;
+        int crossings = 0;
+        for (const bool left : {true, false}) {
+            std::vector<size_t> crossed;
+            for (size_t x = 0; x < placed.size(); ++x) {
+                if (x == w || placed[x].empty() || (x < w) != left) continue;
+                if (left ? p < placed[x].front() : p > placed[x].back()) crossed.push_back(x);
+            }
+            if (crossed.empty()) continue;
+            const size_t from = std::min(crossed.front(), w), to = std::max(crossed.back(), w);
+            bool next = true, content = false;
+            int edge = left ? placed[crossed.front()].front() : placed[crossed.back()].back();
+            for (size_t y = from + 1; y < to; ++y) {
+                if (IsArticle(words[y].morph)) continue;
+                const bool isCrossed = std::find(crossed.begin(), crossed.end(), y) != crossed.end();
+                next = next && isCrossed;
+                if (!isCrossed) continue;
+                content = content || IsContentWord(words[y].morph);
+                edge = left ? std::min(edge, placed[y].front()) : std::max(edge, placed[y].back());
+            }
+            const bool moved = next && content && p == (left ? edge - 1 : edge + 1);
+            if (!moved) crossings += static_cast<int>(crossed.size());
+        }
+        return crossings;
     }
 
     // Words no table links and no rendering elsewhere places: each takes the unclaimed word of the

@@ -118,8 +118,10 @@ constexpr Entry kEndings[] = {
     {"ов", N | A},
     {"ев", N | G},
     {"еев аев оев уев иев", N},
-    // Gerunds.
+    // Gerunds, and short adjectives that end like them (гневлив, неправ).
     {"ав яв ив ыв нув вши дши учи ючи уя юя", G},
+    {"лив", A | G},
+    {"прав", A},
     // Past tense.
     {"ал ял ел ил ыл ул", V},
     {"ол", N},
@@ -129,6 +131,7 @@ constexpr Entry kEndings[] = {
     {"или яли яла яло", V},
     {"ер ес ез ох иг лк верг", N | V},
     {"ог ег ек ос", N},
+    {"зок док", N | A},  // дерзок, гладок
     // Present and future, the imperative.
     {"ешь ишь ашь ете ите йте ьте яй уй юй даст верз гиб влек тек", V},
     {"рек", N | V},
