@@ -79,15 +79,14 @@ TEST(GlossPatterns, RareWordTakesAWordOnItsSideOfTheNeighboursAndOfItsClass) {
     text.Teach("μή:PRT-N ἔρχομαι:V-2AAS-3S | не пришел", 6).Teach("ἐξέρχομαι:V-2AAI-3S | вышел", 6);
     text.Teach("ἐάν:COND ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAS-3S | если человек пришел", 6);
     // A verse each that ties the rare word to its neighbour's word, as one verse can.
-    text.Teach("σπαράσσω:V-AAP-NSM | вскрикнув", 1).Teach("ἑκουσίως:ADV | если", 1);
+    text.Teach("σπαράσσω:V-AAP-NSM | вскрикнув", 2).Teach("ἑκουσίως:ADV | если", 1);
     const struct {
         const char* verse;
         size_t word;
         const char* gloss;
     } cases[] = {
         // Not the word before the "и" that stands before it in Greek too.
-        {"καί:CONJ κράζω:V-AAP-NSM καί:CONJ πολύς:A-NPN σπαράσσω:V-AAP-NSM ἐξέρχομαι:V-2AAI-3S | и вскрикнув и сильно сотрясши вышел",
-         4, "сотрясши"},
+        {"καί:CONJ πολύς:A-NPN σπαράσσω:V-AAP-NSM ἐξέρχομαι:V-2AAI-3S | вскрикнув и сильно сотрясши вышел", 2, "сотрясши"},
         // An adverb never takes a conjunction.
         {"ἑκουσίως:ADV ἁμαρτάνω:V-PAP-GPM | если произвольно грешим", 0, "произвольно"},
     };
