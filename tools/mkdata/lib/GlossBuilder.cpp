@@ -1008,8 +1008,22 @@ private:
         for (size_t w = 0; w < n; ++w) {
             if (!open[w] || !placed[w].empty()) continue;
             const auto& word = words[w];
+            // The dictionary's first word only (later ones may come from its examples), of the
+            // class that says the code most plainly, a verb by its infinitive, and no auxiliary
+            // ("быть" for "owe").
+            const std::string* fromDictionary = nullptr;
+            if (const auto& russian = DictionaryWords(word); !russian.empty()) {
+                const bool verb = word.morph.compare(0, 2, "V-") == 0;
+                const unsigned plain = verb ? kRuInfinitive : PreferredRussianClassesFor(word.morph, IsSubstantive(words, w));
+                const std::string& first = russian.front();
+                if (!IsRussianAuxiliary(first) && !IsRussianFunctionWord(first) && !IsClosedClassRussian(first) &&
+                    (GuessRussianClasses(first) & plain)) {
+                    fromDictionary = &first;
+                }
+            }
             results[w] = IsCapitalisedLemma(word.lemma) ? GlossResult{NameGlossFromGreek(word.lemma), GlossSource::Transliteration}
-                                                       : GlossResult{word.english, GlossSource::English};
+                         : fromDictionary               ? GlossResult{*fromDictionary, GlossSource::Dictionary}
+                                                        : GlossResult{word.english, GlossSource::English};
         }
         return results;
     }

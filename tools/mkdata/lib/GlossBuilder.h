@@ -21,6 +21,8 @@ enum class GlossSource {
     GerundForm,     // a participle whose verse, and the lemma elsewhere, say it by a finite verb:
                     // the gerund of that verb (услышала: ἀκούσασα "услышав")
     Transliteration,  // a name the Synodal never shows: its Greek spelled in Russian letters
+    Dictionary,     // nothing Russian known, not even in the verse (an empty Synodal verse): the
+                    // dictionary's first word for the English gloss
     English,        // nothing Russian known: the English gloss of the source
 };
 
