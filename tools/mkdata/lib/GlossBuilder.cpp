@@ -499,6 +499,12 @@ private:
                 if (!IsAcceptedRendering(*entry, russian[p].lower)) return false;
                 if (phrase) return true;
             }
+            // A rare word's phrase the dictionary tells word by word: ἑπτάκις "seven times", "семь
+            // раз"; πεντακισχίλιοι "пяти тысяч".
+            if (tokens_[v].rare[w] && SaysSomething(word) && !IsRussianFunctionWord(lower) &&
+                !(tokens_[v].classes[p] & kRuPronoun) && InDictionary(v, w, p)) {
+                return true;
+            }
             for (const auto& link : links) {
                 if (link.target == p) return entry || std::sqrt(link.forward * link.backward) >= options_.minPhraseLink;
             }
