@@ -235,12 +235,15 @@ TEST(GlossPatterns, DictionaryWordsForTheEnglishGlossTellRareWordsApart) {
     // rendering from elsewhere.
     text.Add("πεῖρα:N-ASF:trial ὁ:T-NSM ἄνθρωπος:N-NSM | человек потонули");
     const size_t verb = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM πεῖρα:N-ASF:trial | человек испытает");
+    // Or a participle the verse says by a noun.
+    const size_t absent = text.Add("ἄπειμι:V-PAP-NSM:being_absent γράφω:V-PAI-1S:I_write | пишу в отсутствии");
     // A phrase it tells word by word makes the whole gloss.
     const size_t phrase = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM ἑπτάκις:ADV:seven_times ἔρχομαι:V-2AAI-3S | человек семь раз пришел");
     EnglishRussianWords dictionary;
     dictionary.Add("cleanse", {"очищать", "чистить"});
     dictionary.Add("trial", {"испытание", "проба"});
     dictionary.Add("seven", {"семь"});
+    dictionary.Add("absent", {"отсутствующий"});
     dictionary.Add("time", {"время", "раз"});
     GlossOptions options;
     options.dictionary = &dictionary;
@@ -249,6 +252,7 @@ TEST(GlossPatterns, DictionaryWordsForTheEnglishGlossTellRareWordsApart) {
     EXPECT_EQ(results[both][1].gloss, "сохранит");
     EXPECT_EQ(results[verb][2].gloss, "испытает");
     EXPECT_EQ(results[phrase][2].gloss, "семь раз");
+    EXPECT_EQ(results[absent][0].gloss, "отсутствии");
 }
 
 }  // namespace

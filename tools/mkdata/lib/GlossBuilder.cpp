@@ -266,7 +266,12 @@ private:
             const bool strict = !entry && (IsRare(word) || IsCapitalisedLemma(word.lemma));
             const int lemma = corpus_[v].source[t.modelOfWord[w]];
             for (size_t p = 0; p < m; ++p) {
-                if (!corpus_[v].Allows(t.modelOfWord[w], p)) continue;
+                // A rare word may take a word of another class that its dictionary words tell
+                // (ἀπών "being absent", "в отсутствии").
+                const bool otherClass = !corpus_[v].Allows(t.modelOfWord[w], p) && strict && SaysSomething(word) &&
+                                        !IsCapitalisedLemma(word.lemma) && !IsNegativeLemma(word) && MayTake(v, w, p, true) &&
+                                        InDictionary(v, w, p);
+                if (!corpus_[v].Allows(t.modelOfWord[w], p) && !otherClass) continue;
                 const AlignLink* link = nullptr;
                 for (const auto& l : linksOf[w]) {
                     if (l.target == static_cast<int>(p)) link = &l;
@@ -287,7 +292,7 @@ private:
                     // ἔπλυνον "вымывали"). A link or some support in the tables counts too.
                     // Nor does a rare adverb take a conjunction (ἑκουσίως is not "если").
                     if (SaysSomething(word) && (IsRussianFunctionWord(t.russian[p].lower) || t.classes[p] == kRuFunction)) continue;
-                    const double fit = ClassFit(word.morph, IsSubstantive(words, w), t.classes[p]);
+                    const double fit = otherClass ? 0.3 : ClassFit(word.morph, IsSubstantive(words, w), t.classes[p]);
                     const bool inDictionary = InDictionary(v, w, p);
                     // The dictionary outweighs a link: a single verse gives its rare words links
                     // by their places alone.
