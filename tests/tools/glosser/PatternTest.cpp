@@ -164,6 +164,7 @@ TEST(GlossPatterns, AnAuxiliaryNeverGlossesAContentWordAlone) {
         {"ὑποτάσσω:V-PPS-2P καί:CONJ σύ:P-2NP | будьте и вы покорны", 0, "будьте покорны"},
         {"ὁ:T-NSM θεός:N-NSM ἐπάνω:ADV | Бог более нежели", 2, "более нежели"},
         {"καί:CONJ συσπαράσσω:V-AAI-3S | и стал бить", 1, "стал бить"},
+        {"ὑποτάσσω:V-PPS-2P | будьте в покорности", 0, "будьте в покорности"},
     };
     std::vector<size_t> verses;
     for (const auto& c : cases) verses.push_back(text.Add(c.verse));

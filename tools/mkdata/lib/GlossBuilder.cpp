@@ -573,8 +573,19 @@ private:
             const int after = positions.back() + distance, before = positions.front() - distance;
             bool punctuation = false;
             for (int q = positions.back() + 1; q <= after && q < m; ++q) punctuation = punctuation || t.russian[q].afterPunctuation;
-            if (after < m && !punctuation && partner(after)) {
-                Take(v, w, {after}, 0, owner);
+            // Or a noun with its preposition (будьте в мире).
+            static constexpr std::string_view kNoPreposition[] = {"а", "бы", "да", "же", "и", "ли", "не", "ни", "но",
+                                                                  "что", "чтобы", "как", "то", "ибо", "или"};
+            auto preposition = [&](int p) {
+                const std::string& lower = t.russian[p].lower;
+                return IsRussianFunctionWord(lower) &&
+                       std::find(std::begin(kNoPreposition), std::end(kNoPreposition), lower) == std::end(kNoPreposition);
+            };
+            const bool withPreposition = after < m && after - 1 > positions.back() && (*owner)[after - 1] < 0 &&
+                                         preposition(after - 1) && (*owner)[after] < 0 &&
+                                         (t.classes[after] & kRuNoun) && !IsPersonalPronoun(t.russian[after].lower);
+            if (after < m && !punctuation && (partner(after) || withPreposition)) {
+                Take(v, w, withPreposition ? std::vector<int>{after - 1, after} : std::vector<int>{after}, 0, owner);
                 return;
             }
             punctuation = false;
