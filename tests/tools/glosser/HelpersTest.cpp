@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GerundCase{"говорит", false, "говоря"},
                     GerundCase{"знает", false, "зная"}, GerundCase{"пишет", false, "пиша"},
                     GerundCase{"надеется", false, "надеясь"}, GerundCase{"размышлял", false, "размышляя"},
-                    GerundCase{"служил", false, "служа"},
+                    GerundCase{"служил", false, "служа"}, GerundCase{"навел", true, "наведя"},
+                    GerundCase{"развели", true, "разведя"}, GerundCase{"омертвел", true, "омертвев"},
                     // Irregular or changing stems are left alone.
                     GerundCase{"пришел", true, ""}, GerundCase{"писал", false, ""}, GerundCase{"может", false, ""},
                     GerundCase{"сказал", false, ""}, GerundCase{"дом", true, ""}));

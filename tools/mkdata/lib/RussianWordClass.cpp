@@ -344,6 +344,15 @@ std::string GerundOf(std::string_view word, bool perfective) {
     }
     if (perfective) {
         if (Letters(stem) < 3) return {};
+        // The compounds of вести keep the д of their present: привел, приведут "приведя" (not
+        // омертвел, of омертветь).
+        static constexpr std::string_view kPrefixes[] = {"в", "вз", "воз", "вы", "до", "за", "из", "на", "низ", "об", "от",
+                                                         "пере", "по", "под", "пре", "пред", "при", "про", "произ", "раз", "с", "со", "у"};
+        if (EndsWith(stem, "ве") && !reflexive &&
+            std::find(std::begin(kPrefixes), std::end(kPrefixes), stem.substr(0, stem.size() - std::string_view("ве").size())) !=
+                std::end(kPrefixes)) {
+            return std::string(stem) + "дя";
+        }
         if (vowelStem) return std::string(stem) + (reflexive ? "вшись" : "в");
         // A stem in a consonant (исторгли, принесли, умерли): -ши; not the -шли of пришли.
         const bool vowel = std::find(std::begin(kVowels), std::end(kVowels), LastLetter(stem)) != std::end(kVowels) ||
