@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GerundCase{"надеется", false, "надеясь"}, GerundCase{"размышлял", false, "размышляя"},
                     GerundCase{"служил", false, "служа"}, GerundCase{"навел", true, "наведя"},
                     GerundCase{"развели", true, "разведя"}, GerundCase{"омертвел", true, "омертвев"},
+                    GerundCase{"беседовал", false, "беседуя"}, GerundCase{"утешал", false, "утешая"},
+                    GerundCase{"пребудет", true, ""}, GerundCase{"скажет", false, ""}, GerundCase{"пьет", false, ""}, GerundCase{"учит", false, "уча"},
                     // Irregular or changing stems are left alone.
                     GerundCase{"пришел", true, ""}, GerundCase{"писал", false, ""}, GerundCase{"может", false, ""},
                     GerundCase{"сказал", false, ""}, GerundCase{"дом", true, ""}));

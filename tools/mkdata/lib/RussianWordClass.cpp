@@ -336,7 +336,9 @@ std::string GerundOf(std::string_view word, bool perfective) {
             if (!EndsWith(base, ending) || reflexive) continue;
             const std::string_view present = base.substr(0, base.size() - ending.size());
             const std::string_view last = LastLetter(present);
-            if (Letters(present) >= 3 && (last == "д" || last == "т" || last == "с" || last == "з")) {
+            // Not падут, сядут, будут: упав, сев.
+            const bool other = EndsWith(present, "пад") || EndsWith(present, "сяд") || EndsWith(present, "буд");
+            if (Letters(present) >= 3 && !other && (last == "д" || last == "т" || last == "с" || last == "з")) {
                 return std::string(present) + "я";
             }
         }
@@ -365,6 +367,11 @@ std::string GerundOf(std::string_view word, bool perfective) {
         const std::string_view before = LastLetter(stem.substr(0, stem.size() - 2));
         // -ать verbs that keep their stem (делал, делая); писал, искал, плакал change it.
         static constexpr std::string_view kSteady[] = {"в", "ч", "ж", "ш", "щ", "л", "д", "н", "р", "т", "м"};
+        // -овать, -евать verbs say -уя, -юя (беседовал, беседуя).
+        if (EndsWith(stem, "ова")) return std::string(stem.substr(0, stem.size() - std::string_view("ова").size())) + "уя" + tail;
+        if (EndsWith(stem, "ева") && !IsHush(LastLetter(stem.substr(0, stem.size() - std::string_view("ева").size())))) {
+            return std::string(stem.substr(0, stem.size() - std::string_view("ева").size())) + "юя" + tail;
+        }
         if ((last == "а" || last == "я") &&
             std::find(std::begin(kSteady), std::end(kSteady), before) != std::end(kSteady)) {
             return std::string(stem) + "я" + tail;
@@ -373,12 +380,17 @@ std::string GerundOf(std::string_view word, bool perfective) {
         return {};
     }
     // The present, third person: говорит, знает, идут, пишет.
-    static constexpr std::string_view kNoGerund[] = {"может", "могут", "будет", "будут", "хочет", "хотят", "есть", "суть"};
+    static constexpr std::string_view kNoGerund[] = {"может", "могут", "будет", "будут", "хочет", "хотят", "есть", "суть", "значит"};
     if (std::find(std::begin(kNoGerund), std::end(kNoGerund), base) != std::end(kNoGerund)) return {};
     for (std::string_view ending : {"ет", "ит", "ут", "ют", "ат", "ят"}) {
         if (!EndsWith(base, ending)) continue;
         std::string_view present = base.substr(0, base.size() - ending.size());
-        if (Letters(present) < 2) return {};
+        // Short or changing presents (дает, пьет) and the perfective скажет, покажет have none.
+        const bool vowel = std::find(std::begin(kVowels), std::end(kVowels), LastLetter(present)) != std::end(kVowels);
+        if (Letters(present) < 2 || (Letters(present) == 2 && vowel) || EndsWith(present, "ь") || EndsWith(present, "аж") ||
+            EndsWith(present, "яж")) {
+            return {};
+        }
         return std::string(present) + (IsHush(LastLetter(present)) ? "а" : "я") + tail;
     }
     return {};
