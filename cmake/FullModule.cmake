@@ -50,12 +50,24 @@ add_custom_command(
   COMMENT "Importing the corpora into source tables (report: ${_import_dir}/import-report.txt)"
   VERBATIM)
 
+# An English-Russian dictionary, when one is installed (Debian's mueller7-dict), gives the glosser
+# Russian words for the source's English glosses to look for in the Synodal verse; without it the
+# glosses are made all the same, by alignment alone.
+find_file(TAVROLEX_EN_RU_DICTIONARY mueller7.dict.dz PATHS /usr/share/dictd NO_DEFAULT_PATH
+  DOC "English-Russian dictionary in the dict format, for the glosser (optional)")
+set(_dictionary_args)
+set(_dictionary_depends)
+if(TAVROLEX_EN_RU_DICTIONARY)
+  set(_dictionary_args --en-ru ${TAVROLEX_EN_RU_DICTIONARY})
+  set(_dictionary_depends ${TAVROLEX_EN_RU_DICTIONARY})
+endif()
+
 if(TAVROLEX_RUSSIAN_GLOSSES)
   set(_make_russian
-    COMMAND tavrolex-glosser --tables ${_import_dir} --out ${_tables_dir}
+    COMMAND tavrolex-glosser --tables ${_import_dir} --out ${_tables_dir} ${_dictionary_args}
     COMMAND tavrolex-usage --glossed ${_tables_dir} --dict ${_import_dir}/dict.tsv --out ${_tables_dir}
     COMMENT "Russian glosses from the Synodal and the renderings heading the articles (reports: ${_tables_dir}/gloss-report.txt, usage-report.txt)")
-  set(_russian_depends tavrolex-glosser tavrolex-usage)
+  set(_russian_depends tavrolex-glosser tavrolex-usage ${_dictionary_depends})
   set(_caption "Nestle 1904 (русский подстрочник Tavrolex)")
 else()
   set(_make_russian

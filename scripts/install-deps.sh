@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-fonttools fonts-sil-gentiumplus
-  libstemmer-dev
+  libstemmer-dev zlib1g-dev mueller7-dict
   icoutils binutils-mingw-w64-x86-64
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev
   xvfb xauth imagemagick fonts-dejavu-core

@@ -74,6 +74,14 @@ TEST(BuildGlosses, FallbacksInOrder) {
     // Nothing Russian known at all: the English gloss, marked as such.
     EXPECT_EQ(results[7][0].gloss, "I rejoice");
     EXPECT_EQ(results[7][0].source, GlossSource::English);
+    // With a dictionary, its first word for the English gloss comes before that.
+    EnglishRussianWords dictionary;
+    dictionary.Add("rejoice", {"радоваться", "веселиться"});
+    GlossOptions options;
+    options.dictionary = &dictionary;
+    const auto withDictionary = BuildGlosses(Text(), options);
+    EXPECT_EQ(withDictionary[7][0].gloss, "радоваться");
+    EXPECT_EQ(withDictionary[7][0].source, GlossSource::Dictionary);
 }
 
 TEST(BuildGlosses, EmptyInputAndEmptyVerses) {

@@ -19,6 +19,7 @@ TEST(RussianStem, FormsOfOneWordByStemOrLetters) {
     EXPECT_TRUE(SharesRussianStem("родил", "родила", stemmer));
     EXPECT_TRUE(SharesRussianStem("увидел", "увидев", stemmer));
     EXPECT_TRUE(SharesRussianStem("задремали", "дремлет", stemmer));  // the prefix set aside
+    EXPECT_TRUE(SharesRussianStem("очищать", "очистит", stemmer));    // щ and ст
     EXPECT_FALSE(SharesRussianStem("сказал", "показал", stemmer));  // not from both
     EXPECT_FALSE(SharesRussianStem("слово", "дом", stemmer));
 }
@@ -54,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                     GerundCase{"говорит", false, "говоря"},
                     GerundCase{"знает", false, "зная"}, GerundCase{"пишет", false, "пиша"},
                     GerundCase{"надеется", false, "надеясь"}, GerundCase{"размышлял", false, "размышляя"},
-                    GerundCase{"служил", false, "служа"},
+                    GerundCase{"служил", false, "служа"}, GerundCase{"навел", true, "наведя"},
+                    GerundCase{"развели", true, "разведя"}, GerundCase{"омертвел", true, "омертвев"},
+                    GerundCase{"беседовал", false, "беседуя"}, GerundCase{"утешал", false, "утешая"},
+                    GerundCase{"пребудет", true, ""}, GerundCase{"скажет", false, ""}, GerundCase{"пьет", false, ""}, GerundCase{"учит", false, "уча"},
                     // Irregular or changing stems are left alone.
                     GerundCase{"пришел", true, ""}, GerundCase{"писал", false, ""}, GerundCase{"может", false, ""},
                     GerundCase{"сказал", false, ""}, GerundCase{"дом", true, ""}));

@@ -2,6 +2,7 @@
 // words are taught by repeated verses, then the verse under test shows the pattern.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,16 +12,19 @@
 namespace tavrolex {
 namespace {
 
-// "lemma:CODE lemma:CODE | Русский текст"; the form is the lemma.
+// "lemma:CODE lemma:CODE:english_gloss | Русский текст"; the form is the lemma, the English
+// gloss "(lemma)" unless given (an underscore for a space).
 GlossVerseInput Verse(const std::string& line) {
     GlossVerseInput verse;
     const size_t bar = line.find(" | ");
     std::istringstream greek(line.substr(0, bar));
     std::string token;
     while (greek >> token) {
-        const size_t colon = token.find(':');
+        const size_t colon = token.find(':'), second = token.find(':', colon + 1);
         const std::string lemma = token.substr(0, colon);
-        verse.words.push_back({lemma, token.substr(colon + 1), "(" + lemma + ")", lemma});
+        std::string english = second == std::string::npos ? "(" + lemma + ")" : token.substr(second + 1);
+        std::replace(english.begin(), english.end(), '_', ' ');
+        verse.words.push_back({lemma, token.substr(colon + 1, second - colon - 1), english, lemma});
     }
     verse.synodal = bar == std::string::npos ? "" : line.substr(bar + 3);
     return verse;
@@ -38,7 +42,9 @@ public:
         verses_.push_back(Verse(line));
         return verses_.size() - 1;
     }
-    std::vector<std::vector<GlossResult>> Gloss() const { return BuildGlosses(verses_); }
+    std::vector<std::vector<GlossResult>> Gloss(const GlossOptions& options = {}) const {
+        return BuildGlosses(verses_, options);
+    }
 
 private:
     std::vector<GlossVerseInput> verses_;
@@ -66,6 +72,28 @@ TEST(GlossPatterns, RareWordNeverTakesANeighboursWordNorOneOfAnotherClass) {
     // A noun never takes a short participle, a finite verb does.
     EXPECT_EQ(results[hidden][0].gloss, "провозглашено");
     EXPECT_NE(results[hidden][1].gloss, "провозглашено");
+}
+
+TEST(GlossPatterns, RareWordTakesAWordOnItsSideOfTheNeighboursAndOfItsClass) {
+    Text text = Base();
+    text.Teach("μή:PRT-N ἔρχομαι:V-2AAS-3S | не пришел", 6).Teach("ἐξέρχομαι:V-2AAI-3S | вышел", 6);
+    text.Teach("ἐάν:COND ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAS-3S | если человек пришел", 6);
+    // A verse each that ties the rare word to its neighbour's word, as one verse can.
+    text.Teach("σπαράσσω:V-AAP-NSM | вскрикнув", 2).Teach("ἑκουσίως:ADV | если", 1);
+    const struct {
+        const char* verse;
+        size_t word;
+        const char* gloss;
+    } cases[] = {
+        // Not the word before the "и" that stands before it in Greek too.
+        {"καί:CONJ πολύς:A-NPN σπαράσσω:V-AAP-NSM ἐξέρχομαι:V-2AAI-3S | вскрикнув и сильно сотрясши вышел", 2, "сотрясши"},
+        // An adverb never takes a conjunction.
+        {"ἑκουσίως:ADV ἁμαρτάνω:V-PAP-GPM | если произвольно грешим", 0, "произвольно"},
+    };
+    std::vector<size_t> verses;
+    for (const auto& c : cases) verses.push_back(text.Add(c.verse));
+    const auto results = text.Gloss();
+    for (size_t i = 0; i < verses.size(); ++i) EXPECT_EQ(results[verses[i]][cases[i].word].gloss, cases[i].gloss) << cases[i].verse;
 }
 
 TEST(GlossPatterns, LemmaFallbackKeepsTheVoiceAndFindsTheStemInTheVerse) {
@@ -114,6 +142,57 @@ TEST(GlossPatterns, NegationIsNeitherLostNorReversed) {
     EXPECT_EQ(results[seen][5].gloss, "невидимое");
 }
 
+TEST(GlossPatterns, AWordNegativeInItselfKeepsTheRussianNegation) {
+    Text text = Base();
+    text.Teach("κρίσις:N-GSF ὁ:T-GSF ἄνθρωπος:N-GSM | суда человека", 6);
+    const size_t without = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM ἀκατάκριτος:A-NSM:uncondemned ἔρχομαι:V-2AAI-3S | человек без суда пришел");
+    const size_t less = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM ἄλυπος:A-NSM-C:less_anxious ἔρχομαι:V-2AAI-3S | человек менее печален пришел");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[without][2].gloss, "без суда");
+    EXPECT_EQ(results[less][2].gloss, "менее печален");
+}
+
+TEST(GlossPatterns, AnAuxiliaryNeverGlossesAContentWordAlone) {
+    Text text = Base();
+    // Verses that tie each word to the auxiliary alone.
+    text.Teach("ὑποτάσσω:V-PPS-2P | будьте", 3).Teach("ἐπάνω:ADV | нежели", 3).Teach("συσπαράσσω:V-AAI-3S | стал", 3);
+    const struct {
+        const char* verse;
+        size_t word;
+        const char* gloss;
+    } cases[] = {
+        {"ὑποτάσσω:V-PPS-2P καί:CONJ σύ:P-2NP | будьте и вы покорны", 0, "будьте покорны"},
+        {"ὁ:T-NSM θεός:N-NSM ἐπάνω:ADV | Бог более нежели", 2, "более нежели"},
+        {"καί:CONJ συσπαράσσω:V-AAI-3S | и стал бить", 1, "стал бить"},
+        {"ὑποτάσσω:V-PPS-2P | будьте в покорности", 0, "будьте в покорности"},
+    };
+    std::vector<size_t> verses;
+    for (const auto& c : cases) verses.push_back(text.Add(c.verse));
+    const size_t alone = text.Add("καί:CONJ συσπαράσσω:V-AAI-3S | и стал");
+    const auto results = text.Gloss();
+    for (size_t i = 0; i < verses.size(); ++i) EXPECT_EQ(results[verses[i]][cases[i].word].gloss, cases[i].gloss) << cases[i].verse;
+    EXPECT_NE(results[alone][1].gloss, "стал");
+}
+
+TEST(GlossPatterns, PrepositionsByTheCaseTheyGovern) {
+    Text text = Base();
+    text.Teach("ἔρχομαι:V-2AAI-3S διά:PREP ὁ:T-GSM ἄνθρωπος:N-GSM | пришел через человека", 8)
+        .Teach("ἔρχομαι:V-2AAI-3S διά:PREP ὁ:T-ASM ἄνθρωπος:N-ASM | пришел ради человека", 3);
+    // The verses under test show no rendering of διά: its usual one for the case is given.
+    const struct {
+        const char* verse;
+        const char* gloss;
+    } cases[] = {
+        {"λέγω:V-2AAI-3S διά:PREP ὁ:T-GSM θεός:N-GSM | сказал Бога", "через"},
+        {"λέγω:V-2AAI-3S διά:PREP ὁ:T-ASM θεός:N-ASM | сказал Бога", "ради"},
+        {"λέγω:V-2AAI-3S διά:PREP ἐγώ:P-1AS | сказал меня", "ради"},
+    };
+    std::vector<size_t> verses;
+    for (const auto& c : cases) verses.push_back(text.Add(c.verse));
+    const auto results = text.Gloss();
+    for (size_t i = 0; i < verses.size(); ++i) EXPECT_EQ(results[verses[i]][1].gloss, cases[i].gloss) << cases[i].verse;
+}
+
 TEST(GlossPatterns, ParticipleTakesAParticipleOrGerundRendering) {
     Text text = Base();
     text.Teach("λέγω:V-PAP-NSM ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAI-3S | говоря человек пришел", 5);
@@ -146,6 +225,35 @@ TEST(GlossPatterns, UnclaimedWordOfTheRightClassComesBeforeEnglish) {
     const auto results = text.Gloss();
     EXPECT_EQ(results[verse][4].gloss, "распутия");
     EXPECT_NE(results[verse][4].source, GlossSource::English);
+}
+
+TEST(GlossPatterns, DictionaryWordsForTheEnglishGlossTellRareWordsApart) {
+    Text text = Base();
+    // Two rare verbs of one verse, in the other order in Russian: neither their tables nor their
+    // places tell them apart, the dictionary's word for "cleanse" does (щ against ст too).
+    const size_t both = text.Add("καθαρίζω:V-FAI-3S:he_will_cleanse φυλάσσω:V-FAI-3S:he_will_keep | сохранит, очистит");
+    // A rare noun the verse says by a verb of the dictionary word's stem takes that verb before a
+    // rendering from elsewhere.
+    text.Add("πεῖρα:N-ASF:trial ὁ:T-NSM ἄνθρωπος:N-NSM | человек потонули");
+    const size_t verb = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM πεῖρα:N-ASF:trial | человек испытает");
+    // Or a participle the verse says by a noun.
+    const size_t absent = text.Add("ἄπειμι:V-PAP-NSM:being_absent γράφω:V-PAI-1S:I_write | пишу в отсутствии");
+    // A phrase it tells word by word makes the whole gloss.
+    const size_t phrase = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM ἑπτάκις:ADV:seven_times ἔρχομαι:V-2AAI-3S | человек семь раз пришел");
+    EnglishRussianWords dictionary;
+    dictionary.Add("cleanse", {"очищать", "чистить"});
+    dictionary.Add("trial", {"испытание", "проба"});
+    dictionary.Add("seven", {"семь"});
+    dictionary.Add("absent", {"отсутствующий"});
+    dictionary.Add("time", {"время", "раз"});
+    GlossOptions options;
+    options.dictionary = &dictionary;
+    const auto results = text.Gloss(options);
+    EXPECT_EQ(results[both][0].gloss, "очистит") ;
+    EXPECT_EQ(results[both][1].gloss, "сохранит");
+    EXPECT_EQ(results[verb][2].gloss, "испытает");
+    EXPECT_EQ(results[phrase][2].gloss, "семь раз");
+    EXPECT_EQ(results[absent][0].gloss, "отсутствии");
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"взглянув", kRuGerund, kRuNoun}, ClassCase{"пришедши", kRuGerund, kRuNoun},
         ClassCase{"надеясь", kRuGerund, kRuNoun}, ClassCase{"будучи", kRuGerund, kRuNoun},
         ClassCase{"проповедуя", kRuGerund, kRuNoun}, ClassCase{"прося", kRuGerund, kRuVerb},
-        ClassCase{"глав", kRuNoun, kRuGerund}, ClassCase{"провозглашено", kRuShort, kRuNoun | kRuAdverb},
+        ClassCase{"глав", kRuNoun, kRuGerund}, ClassCase{"гневлив", kRuAdjective, 0},
+        ClassCase{"неправ", kRuAdjective, kRuGerund}, ClassCase{"дерзок", kRuAdjective, 0},
+        ClassCase{"провозглашено", kRuShort, kRuNoun | kRuAdverb}, ClassCase{"последняя", kRuAdjective, kRuGerund},
         // Nouns by their suffixes.
         ClassCase{"спасения", kRuNoun, kFinite}, ClassCase{"царством", kRuNoun, kFinite},
         ClassCase{"учителя", kRuNoun, kFinite}, ClassCase{"фарисеев", kRuNoun, kRuGerund},

@@ -54,7 +54,7 @@ double Distance(size_t w, size_t words, size_t p, size_t tokens) {
 class Glosser {
 public:
     Glosser(const std::vector<GlossVerseInput>& verses, const GlossOptions& options)
-        : verses_(verses), options_(options), tokens_(verses.size()), corpus_(verses.size()),
+        : verses_(WithPrepositionCases(verses)), options_(options), tokens_(verses.size()), corpus_(verses.size()),
           choices_(verses.size()) {}
 
     std::vector<std::vector<GlossResult>> Run() {
@@ -83,6 +83,7 @@ private:
         int word;
         int position;
         double strength;
+        bool dictionary = false;  // the dictionary's words for its English gloss include it
     };
 
     const FunctionWord* Entry(const GlossWordInput& word) const { return FindFunctionWord(word.lemma, word.morph); }
@@ -265,7 +266,12 @@ private:
             const bool strict = !entry && (IsRare(word) || IsCapitalisedLemma(word.lemma));
             const int lemma = corpus_[v].source[t.modelOfWord[w]];
             for (size_t p = 0; p < m; ++p) {
-                if (!corpus_[v].Allows(t.modelOfWord[w], p)) continue;
+                // A rare word may take a word of another class that its dictionary words tell
+                // (ἀπών "being absent", "в отсутствии").
+                const bool otherClass = !corpus_[v].Allows(t.modelOfWord[w], p) && strict && SaysSomething(word) &&
+                                        !IsCapitalisedLemma(word.lemma) && !IsNegativeLemma(word) && MayTake(v, w, p, true) &&
+                                        InDictionary(v, w, p);
+                if (!corpus_[v].Allows(t.modelOfWord[w], p) && !otherClass) continue;
                 const AlignLink* link = nullptr;
                 for (const auto& l : linksOf[w]) {
                     if (l.target == static_cast<int>(p)) link = &l;
@@ -284,12 +290,17 @@ private:
                     // (every word of a single verse shares all its verses with it): the class and
                     // the place among the common words around it do, below (ἀποβάντες "выйдя",
                     // ἔπλυνον "вымывали"). A link or some support in the tables counts too.
-                    if (IsContentWord(word.morph) && IsRussianFunctionWord(t.russian[p].lower)) continue;
-                    const double fit = ClassFit(word.morph, IsSubstantive(words, w), t.classes[p]);
+                    // Nor does a rare adverb take a conjunction (ἑκουσίως is not "если").
+                    if (SaysSomething(word) && (IsRussianFunctionWord(t.russian[p].lower) || t.classes[p] == kRuFunction)) continue;
+                    const double fit = otherClass ? 0.3 : ClassFit(word.morph, IsSubstantive(words, w), t.classes[p]);
+                    const bool inDictionary = InDictionary(v, w, p);
+                    // The dictionary outweighs a link: a single verse gives its rare words links
+                    // by their places alone.
                     const double evidence = (1 + both + 0.5 * cooccurrence_->Dice(lemma, stem) +
                                              (RenderedElsewhere(v, word.lemma, t.russian[p].lower) ? kElsewhereBonus : 0)) *
-                                            (link ? 1.5 : 1);
-                    rare.push_back({fit * evidence, accepted ? 0.0 : -1.0, static_cast<int>(w), static_cast<int>(p), strength});
+                                            (link ? 1.5 : 1) * (inDictionary ? kDictionaryFactor : 1);
+                    rare.push_back({fit * evidence, accepted || inDictionary ? 0.0 : -1.0, static_cast<int>(w),
+                                    static_cast<int>(p), strength, inDictionary});
                 } else if (accepted && !(forward < options_.minLink && !entry && LeftForRareWord(v, p))) {
                     common.push_back({both * (link ? 2 : 1), Distance(w, n, p, m), static_cast<int>(w),
                                       static_cast<int>(p), strength});
@@ -304,14 +315,41 @@ private:
         for (auto& c : rare) {
             const bool supported = c.distance == 0;  // accepted by its link or tables
             c.distance = PlaceDistance(v, c.word, c.position, placed);
-            c.score = supported || c.distance <= kNearPlace ? c.score * (supported ? 1.5 : 1) / (1 + c.distance) : 0;
+            // The dictionary's word may stand off the place the neighbours leave (σαργάνῃ "корзине"
+            // where ἐν took another "в" of the verse), but not on the wrong side of them: it shares
+            // a stem with a wrong word often enough.
+            const double away = c.dictionary ? std::min(c.distance, kNearPlace) / 2 : c.distance;
+            c.score = supported || c.distance <= kNearPlace ? c.score * (supported ? 1.5 : 1) / (1 + away) : 0;
+            c.score /= 1 + 2 * Crossings(v, c.word, c.position, placed);
         }
         for (int w : AssignTogether(v, rare, &owner)) order.push_back(w);
         for (int w : order) Grow(v, w, linksOf[w], &owner);
+        for (size_t w = 0; w < n; ++w) CompleteAuxiliary(v, w, &owner);
         for (size_t w = 0; w < n; ++w) {
             if (IsNegativeCode(words[w].morph)) KeepNegation(v, w, &owner);
         }
         for (size_t w = 0; w < n; ++w) TakeOwnNegation(v, w, &owner);
+        for (size_t w = 0; w < n; ++w) KeepPrivative(v, w, &owner);
+    }
+
+    // A Greek word negative in itself (ἀκατάκριτος "uncondemned", ἀλυπότερος "less anxious") that
+    // the verse says by "без", "не" or "менее" and a word keeps that word: "суда" or "печален"
+    // alone would say the opposite.
+    void KeepPrivative(size_t v, size_t w, std::vector<int>* owner) {
+        const auto& positions = choices_[v][w].positions;
+        if (positions.empty() || !IsContentWord(verses_[v].words[w].morph) || !IsNegativeLemma(verses_[v].words[w])) return;
+        const auto& russian = tokens_[v].russian;
+        static constexpr std::string_view kWithout[] = {"без", "не", "менее"};
+        auto negative = [&](int p) {
+            return std::find(std::begin(kWithout), std::end(kWithout), russian[p].lower) != std::end(kWithout);
+        };
+        for (int p : positions) {
+            if (negative(p) || IsNegatedRussianWord(russian[p].lower)) return;
+        }
+        const int before = positions.front() - 1;
+        if (before >= 0 && (*owner)[before] < 0 && negative(before) && !russian[positions.front()].afterPunctuation) {
+            Take(v, w, {before}, 0, owner);
+        }
     }
 
     // A "не" no Greek negation took, just before the Russian word of a Greek word with no negation
@@ -361,6 +399,25 @@ private:
         return false;
     }
     static constexpr double kElsewhereBonus = 2;
+
+    // The dictionary's words for the word's English gloss, once per gloss.
+    const std::vector<std::string>& DictionaryWords(const GlossWordInput& word) {
+        auto found = dictionaryWords_.find(word.english);
+        if (found != dictionaryWords_.end()) return found->second;
+        std::vector<std::string> words;
+        if (options_.dictionary) words = options_.dictionary->ForGloss(word.english);
+        return dictionaryWords_.emplace(word.english, std::move(words)).first->second;
+    }
+
+    // Whether a word of the verse shares a stem with a dictionary word for the Greek word's gloss.
+    bool InDictionary(size_t v, size_t w, size_t p) {
+        const std::string& lower = tokens_[v].russian[p].lower;
+        for (const auto& russian : DictionaryWords(verses_[v].words[w])) {
+            if (SharesRussianStem(russian, lower, stemmer_)) return true;
+        }
+        return false;
+    }
+    static constexpr double kDictionaryFactor = 4;
 
     // A Russian word seen in few verses "explains" nearly any Greek word of its verse by the
     // Russian-to-Greek table; a common word may then take it only on its own table's word, else
@@ -434,9 +491,24 @@ private:
         auto& positions = choices_[v][w].positions;
         auto fits = [&](int p) {
             if (p < 0 || p >= static_cast<int>(russian.size()) || (*owner)[p] >= 0) return false;
+            // A noun, verb or adjective never grows by a conjunction or preposition, nor a rare
+            // adverb by a conjunction (ἑκουσίως is not "если произвольно"); negations and the
+            // "нежели" of a comparison stay.
+            const std::string& lower = russian[p].lower;
+            if (!IsRussianNegation(lower) && !IsRussianAuxiliary(lower)) {
+                const bool function = tokens_[v].classes[p] == kRuFunction;
+                if (IsContentWord(word.morph) && (function || IsRussianFunctionWord(lower))) return false;
+                if (SaysSomething(word) && IsRare(word) && function && !IsRussianFunctionWord(lower)) return false;
+            }
             if (entry) {
                 if (!IsAcceptedRendering(*entry, russian[p].lower)) return false;
                 if (phrase) return true;
+            }
+            // A rare word's phrase the dictionary tells word by word: ἑπτάκις "seven times", "семь
+            // раз"; πεντακισχίλιοι "пяти тысяч".
+            if (tokens_[v].rare[w] && SaysSomething(word) && !IsRussianFunctionWord(lower) &&
+                !(tokens_[v].classes[p] & kRuPronoun) && InDictionary(v, w, p)) {
+                return true;
             }
             for (const auto& link : links) {
                 if (link.target == p) return entry || std::sqrt(link.forward * link.backward) >= options_.minPhraseLink;
@@ -453,6 +525,77 @@ private:
                 break;
             }
         }
+    }
+
+    // Verbs whose Russian is a copula or an auxiliary itself (ἐγένετο "было", ἔστη "стал").
+    static bool SaidByAuxiliary(const std::string& lemma) {
+        static constexpr std::string_view kLemmas[] = {"εἰμί", "γίνομαι", "ὑπάρχω", "μέλλω", "ἔχω"};
+        if (std::find(std::begin(kLemmas), std::end(kLemmas), lemma) != std::end(kLemmas)) return true;
+        constexpr std::string_view kStand = "στημι";  // ἵστημι and its compounds
+        return lemma.size() >= kStand.size() && lemma.compare(lemma.size() - kStand.size(), kStand.size(), kStand) == 0;
+    }
+
+    // Nouns, verbs, adjectives and the adverbs that are no function word: words with a sense of
+    // their own (a pronoun may well be "чем").
+    bool SaysSomething(const GlossWordInput& word) const {
+        return !Entry(word) && (IsContentWord(word.morph) || word.morph == "ADV");
+    }
+
+    // Whether a rendering is only auxiliaries, which say nothing of this word.
+    bool AuxiliaryOnly(const GlossWordInput& word, const std::string& display) const {
+        if (!SaysSomething(word) || SaidByAuxiliary(word.lemma)) return false;
+        const auto words = Words(display);
+        return !words.empty() && std::all_of(words.begin(), words.end(), [](const std::string& x) { return IsRussianAuxiliary(x); });
+    }
+
+    // A word that took only an auxiliary (ὑποτάσσησθε "будьте", ἐπάνω "нежели") takes the word of
+    // the verse the auxiliary goes with, nearest first and after it first (будьте и вы почтительны,
+    // стал бить, более нежели); without one it has nothing of its own and is left to the fallbacks.
+    void CompleteAuxiliary(size_t v, size_t w, std::vector<int>* owner) {
+        const auto& word = verses_[v].words[w];
+        auto& positions = choices_[v][w].positions;
+        if (positions.empty() || !SaysSomething(word) || IsCapitalisedLemma(word.lemma) || SaidByAuxiliary(word.lemma)) {
+            return;
+        }
+        const auto& t = tokens_[v];
+        for (int p : positions) {
+            if (!IsRussianAuxiliary(t.russian[p].lower)) return;
+        }
+        constexpr unsigned kPredicate = kRuInfinitive | kRuShort | kRuAdjective | kRuAdverb | kRuParticiple;
+        const int m = static_cast<int>(t.russian.size());
+        auto partner = [&](int p) {
+            const std::string& lower = t.russian[p].lower;
+            return (*owner)[p] < 0 && !IsRussianAuxiliary(lower) && !IsPersonalPronoun(lower) &&
+                   !IsRussianFunctionWord(lower) && !t.nameToken[p] && (t.classes[p] & kPredicate) &&
+                   !(t.classes[p] & kRuPronoun);
+        };
+        for (int distance = 1; distance <= 3; ++distance) {
+            const int after = positions.back() + distance, before = positions.front() - distance;
+            bool punctuation = false;
+            for (int q = positions.back() + 1; q <= after && q < m; ++q) punctuation = punctuation || t.russian[q].afterPunctuation;
+            // Or a noun with its preposition (будьте в мире).
+            static constexpr std::string_view kNoPreposition[] = {"а", "бы", "да", "же", "и", "ли", "не", "ни", "но",
+                                                                  "что", "чтобы", "как", "то", "ибо", "или"};
+            auto preposition = [&](int p) {
+                const std::string& lower = t.russian[p].lower;
+                return IsRussianFunctionWord(lower) &&
+                       std::find(std::begin(kNoPreposition), std::end(kNoPreposition), lower) == std::end(kNoPreposition);
+            };
+            const bool withPreposition = after < m && after - 1 > positions.back() && (*owner)[after - 1] < 0 &&
+                                         preposition(after - 1) && (*owner)[after] < 0 &&
+                                         (t.classes[after] & kRuNoun) && !IsPersonalPronoun(t.russian[after].lower);
+            if (after < m && !punctuation && (partner(after) || withPreposition)) {
+                Take(v, w, withPreposition ? std::vector<int>{after - 1, after} : std::vector<int>{after}, 0, owner);
+                return;
+            }
+            punctuation = false;
+            for (int q = std::max(before + 1, 0); q <= positions.front(); ++q) punctuation = punctuation || t.russian[q].afterPunctuation;
+            if (before >= 0 && !punctuation && partner(before)) {
+                Take(v, w, {before}, 0, owner);
+                return;
+            }
+        }
+        Release(v, w, owner);
     }
 
     // A negative Greek word keeps its negation: μή of a "lest" clause aligned to "чтобы" takes the
@@ -557,7 +700,7 @@ private:
         const size_t start = english.find_first_not_of("[(' ");
         if (start == std::string::npos) return false;
         const std::string_view gloss = std::string_view(english).substr(start);
-        for (std::string_view prefix : {"un", "in", "im", "ir", "il", "dis", "non", "not ", "without"}) {
+        for (std::string_view prefix : {"un", "in", "im", "ir", "il", "dis", "non", "not ", "without", "less "}) {
             if (gloss.substr(0, prefix.size()) == prefix) return TransliterateGreek(word.lemma).compare(0, 2, "а") == 0;
         }
         return false;
@@ -604,7 +747,7 @@ private:
         const std::string translit = TransliterateGreek(word.lemma);
         auto fits = [&](const std::string& display) {
             if (name) return LowerRussian(display) != display || NameMatch(translit, LowerRussian(display), false) > 0;
-            return Entry(word) || RenderingAgrees(word.morph, substantive, display);
+            return Entry(word) || (RenderingAgrees(word.morph, substantive, display) && !AuxiliaryOnly(word, display));
         };
         auto participle = [&](const std::string& display) { return fits(display) && HasParticipleOrGerund(display); };
         // An active verb's rendering from another voice is a reflexive one (вознесся for ἀνελάβετε).
@@ -655,8 +798,8 @@ private:
     }
 
     // A word the aligner left alone may still have in its verse, on a word nothing else took, a
-    // rendering it has elsewhere (sharing the stem: увидел, увидев) or one both word tables
-    // favour. When the same form was aligned elsewhere, only its usual renderings there count by
+    // rendering it has elsewhere (sharing the stem: увидел, увидев), one both word tables favour,
+    // or, for a rare lemma, one the dictionary gives for its English gloss. When the same form was aligned elsewhere, only its usual renderings there count by
     // the tables, so that a pronoun does not take the wrong case (μου is not "я").
     static constexpr double kMinFormShare = 0.05;
     int FindInVerse(size_t v, size_t w, const std::vector<char>& taken, bool participleOnly) {
@@ -671,16 +814,27 @@ private:
         int best = -1;
         double bestScore = 0;
         for (size_t p = 0; p < taken.size(); ++p) {
-            if (taken[p] || !FitsWord(words, w, v, p)) continue;
+            if (taken[p] || AuxiliaryOnly(word, t.russian[p].lower)) continue;
+            // For a rare lemma, whose renderings elsewhere rest on a verse or two, a word of the
+            // verse in another class that shares a stem with the dictionary's word for its English
+            // gloss says it better (πεῖραν ἔλαβον "trial", "испытали"); neither its renderings
+            // elsewhere nor the tables are evidence enough for that.
+            const bool inClass = FitsWord(words, w, v, p);
+            if (!inClass && !(IsRare(word) && !IsNegativeLemma(word) && FitsWord(words, w, v, p, true) && InDictionary(v, w, p))) {
+                continue;
+            }
             if (participleOnly && !(t.classes[p] & (kRuParticiple | kRuGerund))) continue;
             const std::string& lower = t.russian[p].lower;
             bool stemShared = false;
-            for (const auto& k : known) stemShared = stemShared || SharesRussianStem(k, lower, stemmer_);
+            for (const auto& k : known) stemShared = stemShared || (inClass && SharesRussianStem(k, lower, stemmer_));
             const int stem = corpus_[v].target[p];
             const double tables = std::sqrt(aligner_->Forward(lemma, stem) * aligner_->Backward(lemma, stem));
-            const bool byTables = tables >= minTables && (!formSeen || counts_.Share(form, t.stems[p]) >= kMinFormShare);
-            if (!stemShared && !byTables) continue;
-            const double score = (stemShared ? 1.0 : 0.0) + tables;
+            const bool byTables = inClass && tables >= minTables && (!formSeen || counts_.Share(form, t.stems[p]) >= kMinFormShare);
+            // A common word's English gloss ("come") has too many translations to point at one
+            // word; its renderings elsewhere do better.
+            const bool byDictionary = IsRare(word) && InDictionary(v, w, p);
+            if (!stemShared && !byTables && !byDictionary) continue;
+            const double score = ((stemShared ? 1.0 : 0.0) + (byDictionary ? 0.5 : 0.0) + tables) * (inClass ? 1.0 : 0.5);
             if (score > bestScore) {
                 best = static_cast<int>(p);
                 bestScore = score;
@@ -738,6 +892,39 @@ private:
         return best;
     }
 
+    // How many placed words the Russian word would stand on the wrong side of: a rare word between
+    // καὶ πολλὰ and ἐξῆλθεν does not take a word before that "и" (σπαράξας is not "вскрикнув" of
+    // "И, вскрикнув и сильно сотрясши"). Russian may move a word over the phrase next to it
+    // (ἐργάται δόλιοι, "лукавые делатели"; γναφεὺς ἐπὶ τῆς γῆς, "на земле белильщик"): crossed words
+    // that all stand next to it in Greek, with a content word among them, and the Russian word just
+    // beyond them do not count.
+    int Crossings(size_t v, size_t w, int p, const std::vector<std::vector<int>>& placed) const {
+        const auto& words = verses_[v].words;
+        int crossings = 0;
+        for (const bool left : {true, false}) {
+            std::vector<size_t> crossed;
+            for (size_t x = 0; x < placed.size(); ++x) {
+                if (x == w || placed[x].empty() || (x < w) != left) continue;
+                if (left ? p < placed[x].front() : p > placed[x].back()) crossed.push_back(x);
+            }
+            if (crossed.empty()) continue;
+            const size_t from = std::min(crossed.front(), w), to = std::max(crossed.back(), w);
+            bool next = true, content = false;
+            int edge = left ? placed[crossed.front()].front() : placed[crossed.back()].back();
+            for (size_t y = from + 1; y < to; ++y) {
+                if (IsArticle(words[y].morph)) continue;
+                const bool isCrossed = std::find(crossed.begin(), crossed.end(), y) != crossed.end();
+                next = next && isCrossed;
+                if (!isCrossed) continue;
+                content = content || IsContentWord(words[y].morph);
+                edge = left ? std::min(edge, placed[y].front()) : std::max(edge, placed[y].back());
+            }
+            const bool moved = next && content && p == (left ? edge - 1 : edge + 1);
+            if (!moved) crossings += static_cast<int>(crossed.size());
+        }
+        return crossings;
+    }
+
     // Words no table links and no rendering elsewhere places: each takes the unclaimed word of the
     // verse whose class fits it best, nearest to where it should stand; the best fits go first.
     void PlaceByClass(size_t v, const std::vector<size_t>& open, std::vector<char>* taken,
@@ -750,7 +937,10 @@ private:
             const unsigned preferred = PreferredRussianClassesFor(words[w].morph, substantive);
             for (size_t p = 0; p < taken->size(); ++p) {
                 if ((*taken)[p] || !FitsWord(words, w, v, p, anyClass)) continue;
-                if (IsRussianFunctionWord(t.russian[p].lower) || (t.classes[p] & (kRuPronoun | kRuFunction))) continue;
+                if (IsRussianFunctionWord(t.russian[p].lower) || (t.classes[p] & (kRuPronoun | kRuFunction)) ||
+                    AuxiliaryOnly(words[w], t.russian[p].lower)) {
+                    continue;
+                }
                 const unsigned classes = t.classes[p];
                 const double fit = (classes & preferred) == classes ? 1.0 : (classes & preferred) ? 0.6 : 0.3;
                 const double distance = PlaceDistance(v, w, static_cast<int>(p), *placed);
@@ -840,8 +1030,22 @@ private:
         for (size_t w = 0; w < n; ++w) {
             if (!open[w] || !placed[w].empty()) continue;
             const auto& word = words[w];
+            // The dictionary's first word only (later ones may come from its examples), of the
+            // class that says the code most plainly, a verb by its infinitive, and no auxiliary
+            // ("быть" for "owe").
+            const std::string* fromDictionary = nullptr;
+            if (const auto& russian = DictionaryWords(word); !russian.empty()) {
+                const bool verb = word.morph.compare(0, 2, "V-") == 0;
+                const unsigned plain = verb ? kRuInfinitive : PreferredRussianClassesFor(word.morph, IsSubstantive(words, w));
+                const std::string& first = russian.front();
+                if (!IsRussianAuxiliary(first) && !IsRussianFunctionWord(first) && !IsClosedClassRussian(first) &&
+                    (GuessRussianClasses(first) & plain)) {
+                    fromDictionary = &first;
+                }
+            }
             results[w] = IsCapitalisedLemma(word.lemma) ? GlossResult{NameGlossFromGreek(word.lemma), GlossSource::Transliteration}
-                                                       : GlossResult{word.english, GlossSource::English};
+                         : fromDictionary               ? GlossResult{*fromDictionary, GlossSource::Dictionary}
+                                                        : GlossResult{word.english, GlossSource::English};
         }
         return results;
     }
@@ -877,7 +1081,17 @@ private:
         if (usual && HasParticipleOrGerund(*usual)) *result = {*usual, GlossSource::LemmaDefault};
     }
 
-    const std::vector<GlossVerseInput>& verses_;
+    // A preposition's renderings are counted and chosen by the case it governs.
+    static std::vector<GlossVerseInput> WithPrepositionCases(std::vector<GlossVerseInput> verses) {
+        for (auto& verse : verses) {
+            std::vector<std::string> codes;
+            for (size_t w = 0; w < verse.words.size(); ++w) codes.push_back(PrepositionWithCase(verse.words, w));
+            for (size_t w = 0; w < verse.words.size(); ++w) verse.words[w].morph = std::move(codes[w]);
+        }
+        return verses;
+    }
+
+    const std::vector<GlossVerseInput> verses_;
     const GlossOptions& options_;
     RussianStemmer stemmer_;
     std::vector<VerseTokens> tokens_;
@@ -888,6 +1102,7 @@ private:
     std::optional<Cooccurrence> cooccurrence_;
     std::vector<std::vector<Choice>> choices_;            // [verse][word]
 
+    std::unordered_map<std::string, std::vector<std::string>> dictionaryWords_;  // English gloss -> Russian words
     std::unordered_map<std::string, std::vector<std::pair<size_t, std::string>>> elsewhere_;  // rare lemma -> (verse, word)
     RenderingCounts counts_;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GlossAligner.h"
+#include "GlossDictionary.h"
 
 namespace tavrolex {
 
@@ -20,6 +21,8 @@ enum class GlossSource {
     GerundForm,     // a participle whose verse, and the lemma elsewhere, say it by a finite verb:
                     // the gerund of that verb (услышала: ἀκούσασα "услышав")
     Transliteration,  // a name the Synodal never shows: its Greek spelled in Russian letters
+    Dictionary,     // nothing Russian known, not even in the verse (an empty Synodal verse): the
+                    // dictionary's first word for the English gloss
     English,        // nothing Russian known: the English gloss of the source
 };
 
@@ -54,6 +57,10 @@ struct GlossOptions {
     size_t rareLemma = 10;
     double rareMinLink = 0.05;
     double rareMinUnlinked = 0.2;
+    // Russian words for the English glosses, when a dictionary is at hand: a word of the verse
+    // sharing a stem with one of them is evidence for a rare word, and a word the aligner left
+    // alone may take it before any rendering from elsewhere.
+    const EnglishRussianWords* dictionary = nullptr;
 };
 
 // One result per input word, verse by verse.

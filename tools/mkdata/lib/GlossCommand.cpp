@@ -103,7 +103,13 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
         verseWords.back().push_back({n, std::move(raw), field(3)});
     }
 
-    const auto results = BuildGlosses(verses, options.gloss);
+    GlossOptions glossOptions = options.gloss;
+    EnglishRussianWords dictionary;
+    if (!options.dictionaryPath.empty()) {
+        if (!dictionary.Load(options.dictionaryPath, error)) return false;
+        glossOptions.dictionary = &dictionary;
+    }
+    const auto results = BuildGlosses(verses, glossOptions);
 
     std::vector<GlossedWord> report;
     for (size_t v = 0; v < verses.size(); ++v) {
@@ -154,7 +160,8 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
 
 int RunGlosser(int argc, char** argv) {
     static const char* const kUsage =
-        "usage: tavrolex-glosser --tables DIR --out DIR [--sample N] [--rare-sample N] [--seed N] [--review FILE]\n";
+        "usage: tavrolex-glosser --tables DIR --out DIR [--sample N] [--rare-sample N] [--seed N] [--review FILE]\n"
+        "                        [--en-ru DICTIONARY]\n";
     std::string tables, out;
     GlossRunOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -171,6 +178,7 @@ int RunGlosser(int argc, char** argv) {
             else if (option == "--rare-sample") options.report.rareSample = std::stoul(value);
             else if (option == "--seed") options.report.seed = std::stoull(value);
             else if (option == "--review") options.reviewPath = value;
+            else if (option == "--en-ru") options.dictionaryPath = value;
             else {
                 std::cerr << "tavrolex-glosser: unknown option " << option << '\n' << kUsage;
                 return 2;

@@ -100,6 +100,8 @@ constexpr std::array kFunctionWords = {
     FunctionWord{"ἐκ", "", "из", "из от с со изо"},
     FunctionWord{"ἐπί", "", "на", "на к при над за по в во у против о об"},
     FunctionWord{"πρός", "", "к", "к ко у для с со против на"},
+    // διά with the accusative gives the cause (διὰ τὴν φωνήν, "ради голоса"), never the way through.
+    FunctionWord{"διά", "PREP-A", "ради", "за ради для по от из-за потому поэтому"},
     FunctionWord{"διά", "", "через", "через за для ради по чрез посредством от"},
     FunctionWord{"ἀπό", "", "от", "от с со из ото"},
     FunctionWord{"κατά", "", "по", "по против на в во"},

@@ -99,6 +99,7 @@ const char* GlossSourceName(GlossSource source) {
         case GlossSource::VerseGap: return "unclaimed word of the verse in its place";
         case GlossSource::GerundForm: return "gerund of the verb that renders a participle";
         case GlossSource::Transliteration: return "name in Russian letters";
+        case GlossSource::Dictionary: return "dictionary word for the English gloss";
         case GlossSource::English: return "English (no Russian rendering known)";
     }
     return "?";
@@ -114,6 +115,7 @@ const char* GlossSourceKey(GlossSource source) {
         case GlossSource::VerseGap: return "verse-gap";
         case GlossSource::GerundForm: return "gerund-form";
         case GlossSource::Transliteration: return "transliteration";
+        case GlossSource::Dictionary: return "dictionary";
         case GlossSource::English: return "english";
     }
     return "?";
@@ -245,7 +247,7 @@ void WriteGlossReport(std::ostream& out, const std::vector<GlossedWord>& words, 
     out << "Russian glosses from the Synodal by word alignment\n\nwords: " << total << "\n";
     for (GlossSource source : {GlossSource::Aligned, GlossSource::LemmaInVerse, GlossSource::VerseGap,
                                GlossSource::LemmaDefault, GlossSource::FunctionWord, GlossSource::GerundForm,
-                               GlossSource::Transliteration,
+                               GlossSource::Transliteration, GlossSource::Dictionary,
                                GlossSource::Article, GlossSource::English}) {
         out << "  " << GlossSourceName(source) << ": " << bySource[source] << " (" << Percent(bySource[source], total)
             << ")\n";

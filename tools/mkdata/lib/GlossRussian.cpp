@@ -83,6 +83,19 @@ bool IsPersonalPronoun(std::string_view lower) {
     return false;
 }
 
+bool IsRussianAuxiliary(std::string_view lower) {
+    // "есть" is left out: it is "to eat" as often.
+    static constexpr std::string_view kWords[] = {
+        "быть", "будь",  "будьте", "был",   "была",  "было",   "были",   "буду",  "будешь", "будет",
+        "будем", "будете", "будут", "бы",   "бывает", "стал",  "стала",  "стало", "стали",  "станет",
+        "станут", "стать", "нежели", "чем",
+    };
+    for (std::string_view word : kWords) {
+        if (word == lower) return true;
+    }
+    return false;
+}
+
 bool IsRussianNegation(std::string_view lower) {
     static constexpr std::string_view kWords[] = {
         "не", "ни", "нет", "нельзя", "отнюдь", "никак", "никто", "никого", "никому", "никем", "ничто", "ничего",
@@ -196,7 +209,24 @@ std::string_view WithoutVerbalPrefix(std::string_view word) {
 
 }  // namespace
 
-bool SharesRussianStem(const std::string& a, const std::string& b, RussianStemmer& stemmer) {
+namespace {
+
+// щ written ст, the alternation of очищать and очистить, which letters alone keep apart.
+std::string WithoutAlternation(const std::string& word) {
+    static const std::string kShch = "щ", kSt = "ст";
+    std::string out;
+    for (size_t at = 0; at < word.size();) {
+        if (word.compare(at, kShch.size(), kShch) == 0) {
+            out += kSt;
+            at += kShch.size();
+        } else {
+            out += word[at++];
+        }
+    }
+    return out;
+}
+
+bool SharesStem(const std::string& a, const std::string& b, RussianStemmer& stemmer) {
     if (stemmer.Stem(a) == stemmer.Stem(b)) return true;
     const size_t shorter = std::min(LetterCount(a), LetterCount(b));
     if (shorter >= 5 && SharedLetters(a, b) >= std::min<size_t>(5, shorter - 1)) return true;
@@ -207,6 +237,14 @@ bool SharesRussianStem(const std::string& a, const std::string& b, RussianStemme
                SharedLetters(bare, other) >= 4;
     };
     return sharedBare(a, b) || sharedBare(b, a);
+}
+
+}  // namespace
+
+bool SharesRussianStem(const std::string& a, const std::string& b, RussianStemmer& stemmer) {
+    if (SharesStem(a, b, stemmer)) return true;
+    const std::string plainA = WithoutAlternation(a), plainB = WithoutAlternation(b);
+    return (plainA != a || plainB != b) && SharesStem(plainA, plainB, stemmer);
 }
 
 void RussianCasing::Count(const RussianToken& token) {

@@ -27,6 +27,10 @@ bool IsRussianFunctionWord(std::string_view lower);
 // Personal pronouns, which render pronouns and never a noun, verb or adjective.
 bool IsPersonalPronoun(std::string_view lower);
 
+// Words that only carry a phrase's tense, mood or comparison (будьте почтительны, стал бить,
+// более нежели): a Greek content word is never said by one of them alone. Takes a lower-case word.
+bool IsRussianAuxiliary(std::string_view lower);
+
 // Words that say "not": не, ни, нет, никто, никогда, нельзя... Takes a lower-case word.
 bool IsRussianNegation(std::string_view lower);
 

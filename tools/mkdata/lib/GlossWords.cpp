@@ -1,5 +1,6 @@
 #include "GlossWords.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "GlossFunctionWords.h"
@@ -46,6 +47,38 @@ bool IsSubstantive(const std::vector<GlossWordInput>& words, size_t w) {
         return false;
     }
     return false;
+}
+
+char GreekCase(const std::string& morph) {
+    if (morph.size() < 3 || morph[1] != '-') return 0;
+    size_t at = 2;
+    switch (morph[0]) {
+    case 'N': case 'A': case 'T': case 'D': case 'R': case 'X': case 'I': case 'K': case 'C': case 'Q': case 'F':
+        break;
+    case 'P':  // P-1DS, P-GSM
+        if (std::isdigit(static_cast<unsigned char>(morph[at]))) ++at;
+        break;
+    case 'S':  // S-1SNSF: person and the possessor's number first
+        at += 2;
+        break;
+    default:
+        return 0;
+    }
+    // A number after the case: indeclinables (A-NUI, N-PRI) have none.
+    if (at + 1 >= morph.size() || (morph[at + 1] != 'S' && morph[at + 1] != 'P')) return 0;
+    const char c = morph[at];
+    return std::strchr("NGDAV", c) ? c : 0;
+}
+
+std::string PrepositionWithCase(const std::vector<GlossWordInput>& words, size_t w) {
+    const std::string& morph = words[w].morph;
+    if (morph != "PREP") return morph;
+    // A few words on: an adverb or particle may stand between (διὰ παντὸς, ἐκ τότε).
+    for (size_t x = w + 1; x < words.size() && x <= w + 3; ++x) {
+        if (const char c = GreekCase(words[x].morph)) return morph + '-' + c;
+        if (words[x].morph == "PREP") break;
+    }
+    return morph;
 }
 
 std::string Join(const std::vector<std::string>& parts) {

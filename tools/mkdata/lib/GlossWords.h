@@ -16,6 +16,14 @@ bool IsParticiple(const std::string& morph);
 // τῶν προγεγονότων ἁμαρτημάτων is not.
 bool IsSubstantive(const std::vector<GlossWordInput>& words, size_t w);
 
+// The case (N, G, D, A, V) of a declined word's code; 0 for a word without one.
+char GreekCase(const std::string& morph);
+
+// A preposition's code with the case it governs here, taken from the first declined word after
+// it (PREP-A for διὰ τὴν φωνήν): διά with the genitive is "через", with the accusative "ради".
+// Any other code stays as it is.
+std::string PrepositionWithCase(const std::vector<GlossWordInput>& words, size_t w);
+
 std::string Join(const std::vector<std::string>& parts);
 
 // The words of a gloss, lower case.

@@ -92,7 +92,8 @@ constexpr Entry kEndings[] = {
     {"ий ие", A | N},
     {"кие гие хие шие жие чие щие", A},
     {"ой", A | N | PR},
-    {"ая яя", A | G},
+    {"ая", A | G},
+    {"яя", A},  // шестидесятилетняя; the gerunds in -яя (сияя) are few
     {"ее", A | ADV},
     {"ого его ому ему", A | PR},
     {"им", A | V | N},
@@ -118,8 +119,10 @@ constexpr Entry kEndings[] = {
     {"ов", N | A},
     {"ев", N | G},
     {"еев аев оев уев иев", N},
-    // Gerunds.
+    // Gerunds, and short adjectives that end like them (гневлив, неправ).
     {"ав яв ив ыв нув вши дши учи ючи уя юя", G},
+    {"лив", A | G},
+    {"прав", A},
     // Past tense.
     {"ал ял ел ил ыл ул", V},
     {"ол", N},
@@ -129,6 +132,7 @@ constexpr Entry kEndings[] = {
     {"или яли яла яло", V},
     {"ер ес ез ох иг лк верг", N | V},
     {"ог ег ек ос", N},
+    {"зок док", N | A},  // дерзок, гладок
     // Present and future, the imperative.
     {"ешь ишь ашь ете ите йте ьте яй уй юй даст верз гиб влек тек", V},
     {"рек", N | V},
@@ -332,7 +336,9 @@ std::string GerundOf(std::string_view word, bool perfective) {
             if (!EndsWith(base, ending) || reflexive) continue;
             const std::string_view present = base.substr(0, base.size() - ending.size());
             const std::string_view last = LastLetter(present);
-            if (Letters(present) >= 3 && (last == "д" || last == "т" || last == "с" || last == "з")) {
+            // Not падут, сядут, будут: упав, сев.
+            const bool other = EndsWith(present, "пад") || EndsWith(present, "сяд") || EndsWith(present, "буд");
+            if (Letters(present) >= 3 && !other && (last == "д" || last == "т" || last == "с" || last == "з")) {
                 return std::string(present) + "я";
             }
         }
@@ -340,6 +346,15 @@ std::string GerundOf(std::string_view word, bool perfective) {
     }
     if (perfective) {
         if (Letters(stem) < 3) return {};
+        // The compounds of вести keep the д of their present: привел, приведут "приведя" (not
+        // омертвел, of омертветь).
+        static constexpr std::string_view kPrefixes[] = {"в", "вз", "воз", "вы", "до", "за", "из", "на", "низ", "об", "от",
+                                                         "пере", "по", "под", "пре", "пред", "при", "про", "произ", "раз", "с", "со", "у"};
+        if (EndsWith(stem, "ве") && !reflexive &&
+            std::find(std::begin(kPrefixes), std::end(kPrefixes), stem.substr(0, stem.size() - std::string_view("ве").size())) !=
+                std::end(kPrefixes)) {
+            return std::string(stem) + "дя";
+        }
         if (vowelStem) return std::string(stem) + (reflexive ? "вшись" : "в");
         // A stem in a consonant (исторгли, принесли, умерли): -ши; not the -шли of пришли.
         const bool vowel = std::find(std::begin(kVowels), std::end(kVowels), LastLetter(stem)) != std::end(kVowels) ||
@@ -352,6 +367,11 @@ std::string GerundOf(std::string_view word, bool perfective) {
         const std::string_view before = LastLetter(stem.substr(0, stem.size() - 2));
         // -ать verbs that keep their stem (делал, делая); писал, искал, плакал change it.
         static constexpr std::string_view kSteady[] = {"в", "ч", "ж", "ш", "щ", "л", "д", "н", "р", "т", "м"};
+        // -овать, -евать verbs say -уя, -юя (беседовал, беседуя).
+        if (EndsWith(stem, "ова")) return std::string(stem.substr(0, stem.size() - std::string_view("ова").size())) + "уя" + tail;
+        if (EndsWith(stem, "ева") && !IsHush(LastLetter(stem.substr(0, stem.size() - std::string_view("ева").size())))) {
+            return std::string(stem.substr(0, stem.size() - std::string_view("ева").size())) + "юя" + tail;
+        }
         if ((last == "а" || last == "я") &&
             std::find(std::begin(kSteady), std::end(kSteady), before) != std::end(kSteady)) {
             return std::string(stem) + "я" + tail;
@@ -360,12 +380,17 @@ std::string GerundOf(std::string_view word, bool perfective) {
         return {};
     }
     // The present, third person: говорит, знает, идут, пишет.
-    static constexpr std::string_view kNoGerund[] = {"может", "могут", "будет", "будут", "хочет", "хотят", "есть", "суть"};
+    static constexpr std::string_view kNoGerund[] = {"может", "могут", "будет", "будут", "хочет", "хотят", "есть", "суть", "значит"};
     if (std::find(std::begin(kNoGerund), std::end(kNoGerund), base) != std::end(kNoGerund)) return {};
     for (std::string_view ending : {"ет", "ит", "ут", "ют", "ат", "ят"}) {
         if (!EndsWith(base, ending)) continue;
         std::string_view present = base.substr(0, base.size() - ending.size());
-        if (Letters(present) < 2) return {};
+        // Short or changing presents (дает, пьет) and the perfective скажет, покажет have none.
+        const bool vowel = std::find(std::begin(kVowels), std::end(kVowels), LastLetter(present)) != std::end(kVowels);
+        if (Letters(present) < 2 || (Letters(present) == 2 && vowel) || EndsWith(present, "ь") || EndsWith(present, "аж") ||
+            EndsWith(present, "яж")) {
+            return {};
+        }
         return std::string(present) + (IsHush(LastLetter(present)) ? "а" : "я") + tail;
     }
     return {};
