@@ -111,6 +111,11 @@ private:
     const TStrList& words_ = query_.Greek ? module_.GreekWords : module_.Glosses;
     std::vector<int32_t> statsEntry_;  // per list entry; -1 until first counted
     std::string line_;                 // the verse line being built, kept for its capacity
+    // Methods 3 and 4: per list entry, the set that IsMatch marks for it (the one nearest the
+    // head of the chain that has its bit), as 1 + its query word; 0 for none. One lookup per
+    // word record instead of one per query word.
+    std::vector<uint32_t> firstSet_;
+    std::vector<TBitsMap*> setOfWord_;
 };
 
 int SearchRun::Run() {
@@ -130,12 +135,19 @@ void SearchRun::BuildMaps() {
     const bool greek = query_.Method == kMethodGreekText;
     const TStrList& list = greek ? module_.GreekWords : module_.Glosses;
     std::string text = greek ? GreekToBase(query_.Text) : query_.Text;
+    firstSet_.assign(static_cast<size_t>(std::max(list.Count, 0)), 0);
     while (true) {
         const std::string word = CutWord(text, " ");
         if (word.empty()) break;
         auto map = std::make_unique<TBitsMap>(list.Count);
-        for (int32_t i = 0; i < list.Count; ++i)
-            if (greek ? GreekWordMatch(word, list.Get(i)) : GlossMatch(word, list.Get(i))) map->SetBit(i, true);
+        setOfWord_.push_back(map.get());
+        for (int32_t i = 0; i < list.Count; ++i) {
+            if (greek ? GreekWordMatch(word, list.Get(i)) : GlossMatch(word, list.Get(i))) {
+                map->SetBit(i, true);
+                // A later word heads the chain, so it is the one marked.
+                firstSet_[static_cast<size_t>(i)] = static_cast<uint32_t>(setOfWord_.size());
+            }
+        }
         map->Next = std::move(query_.Maps);
         query_.Maps = std::move(map);
     }
@@ -152,16 +164,13 @@ bool SearchRun::IsMatch(PTextUnit Record) {
             return start && Record->Strong == start->Strong;
         case kMethodGloss:
         case kMethodGreekText: {
-            const int index = query_.Method == kMethodGloss ? Record->Gloss : Record->GreekWord;
+            const size_t index = query_.Method == kMethodGloss ? Record->Gloss : Record->GreekWord;
             // Only the first set that has the bit is marked: one record never
             // stands for two query words.
-            for (TBitsMap* map = query_.Maps.get(); map; map = map->Next.get()) {
-                if (map->GetBit(index)) {
-                    map->Found = true;
-                    return true;
-                }
-            }
-            return false;
+            const uint32_t set = index < firstSet_.size() ? firstSet_[index] : 0;
+            if (set == 0) return false;
+            setOfWord_[set - 1]->Found = true;
+            return true;
         }
         default:
             return false;
