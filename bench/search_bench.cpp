@@ -1,8 +1,10 @@
-// Time of one whole search of each kind over the full module when it is
-// built, else over the sample module.
+// Time of one whole search of each kind over the full module when it is built, else over the
+// sample module. Each method has its heaviest query a reader can run (the dialog refuses texts of
+// one letter) and a selective one; the "results" counter tells them apart on the figures.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,13 +15,18 @@
 namespace tavrolex {
 namespace {
 
+constexpr int16_t kStrongHo = 3588;     // ὁ, the article: the most frequent word of the text
+constexpr int16_t kStrongKai = 2532;    // καί
+constexpr int16_t kStrongLogos = 3056;  // λόγος: a few hundred places
+
 struct LoadedModule {
     std::unique_ptr<TDllLoader> loader;
     TTextModule main;
     TSimleTextModule rst;
     bool ready = false;
     std::string error;
-    PTextUnit kai = nullptr;  // the most frequent word: the heaviest word searches
+    std::map<int16_t, PTextUnit> first;  // the first word of each Strong's number above
+    PTextUnit hoCommonest = nullptr;     // ὁ in its most frequent morphology code
 
     LoadedModule() {
         std::filesystem::path file = TAVROLEX_FULL_MODULE;
@@ -33,15 +40,23 @@ struct LoadedModule {
             error = main.Error + rst.Error;
             return;
         }
-        for (size_t pos = 0; pos + kUnitSize <= main.UnitsSize && !kai;) {
+        std::map<uint16_t, std::pair<int, PTextUnit>> hoCodes;
+        for (size_t pos = 0; pos + kUnitSize <= main.UnitsSize;) {
             const auto* u = reinterpret_cast<PTextUnit>(main.Units + pos);
             if (u->GreekWord == 0) {
                 pos += kChapterEndSize;
                 continue;
             }
-            if (u->Strong == 2532) kai = u;
+            if (u->Strong == kStrongHo || u->Strong == kStrongKai || u->Strong == kStrongLogos) first.emplace(u->Strong, u);
+            if (u->Strong == kStrongHo) {
+                auto& code = hoCodes[u->Mnem];
+                if (code.first++ == 0) code.second = u;
+            }
             pos += kUnitSize;
         }
+        int most = 0;
+        for (const auto& [mnem, code] : hoCodes)
+            if (code.first > most) most = code.first, hoCommonest = code.second;
         ready = true;
     }
 };
@@ -51,40 +66,66 @@ LoadedModule& Module() {
     return module;
 }
 
-void RunSearch(benchmark::State& state, uint8_t method, const std::string& utf8Text, bool greek) {
+// Word: the start word of methods 0 to 2; Greek: results as Greek forms (for method 4 the text
+// is the letters of the Greek keyboard); other texts are UTF-8 Russian.
+void RunSearch(benchmark::State& state, uint8_t method, PTextUnit (*word)(LoadedModule&), const std::string& utf8Text,
+               bool greek) {
     LoadedModule& m = Module();
     if (!m.ready) {
         state.SkipWithError(("no module: " + m.error).c_str());
         return;
     }
-    const bool needsWord = method <= kMethodStrong;
-    if (needsWord && !m.kai) {
-        state.SkipWithError("no word with Strong's number 2532");
+    const PTextUnit start = word ? word(m) : nullptr;
+    if (word && !start) {
+        state.SkipWithError("the start word is not in this module");
         return;
     }
-    const std::string text = greek ? utf8Text : Utf8ToCp1251(utf8Text);
+    const std::string text = method == kMethodGreekText ? utf8Text : Utf8ToCp1251(utf8Text);
     TLastSearch last;
     int count = 0;
+    size_t bytes = 0;
     for (auto _ : state) {
         TSearchResult result;
-        Search(m.main, m.rst, last, needsWord ? m.kai : nullptr, text, greek, method, result);
+        Search(m.main, m.rst, last, start, text, greek, method, result);
         count = result.Count;
+        bytes = result.Text.size();
         benchmark::DoNotOptimize(result.Text.data());
     }
     state.counters["results"] = count;
+    state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK_CAPTURE(RunSearch, AllFormsOfKai, kMethodAllForms, "", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunSearch, ExactFormOfKai, kMethodExactForm, "", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunSearch, StrongOfKai, kMethodStrong, "", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunSearch, GlossTwoRussianWords, kMethodGloss, "слово бог", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunSearch, GlossTwoEnglishWords, kMethodGloss, "son of", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunSearch, GreekText, kMethodGreekText, "logos", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunSearch, SynodalWord, kMethodSynodalText, "слово", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunSearch, SynodalCommonWord, kMethodSynodalText, "и", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunSearch, MissingInGreek, kMethodMissingInGreek, "", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunSearch, MissingInTranslation, kMethodMissingInTranslation, "", false)
-    ->Unit(benchmark::kMillisecond);
+PTextUnit Ho(LoadedModule& m) { return m.first[kStrongHo]; }
+PTextUnit HoCommonestForm(LoadedModule& m) { return m.hoCommonest; }
+PTextUnit Kai(LoadedModule& m) { return m.first[kStrongKai]; }
+PTextUnit Logos(LoadedModule& m) { return m.first[kStrongLogos]; }
+
+#define SEARCH_BENCH(name, ...) BENCHMARK_CAPTURE(RunSearch, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)
+
+// The heaviest of each method.
+SEARCH_BENCH(AllFormsOfHo, kMethodAllForms, Ho, "", false);
+SEARCH_BENCH(AllFormsOfHoInGreek, kMethodAllForms, Ho, "", true);
+SEARCH_BENCH(ExactFormOfHoCommonestCode, kMethodExactForm, HoCommonestForm, "", false);
+SEARCH_BENCH(StrongOfHo, kMethodStrong, Ho, "", false);
+SEARCH_BENCH(GlossTwoLettersNe, kMethodGloss, nullptr, "не", false);
+SEARCH_BENCH(GreekTwoLettersOu, kMethodGreekText, nullptr, "ou", true);
+SEARCH_BENCH(GreekTwoLettersAi, kMethodGreekText, nullptr, "ai", true);
+SEARCH_BENCH(SynodalTwoLettersNe, kMethodSynodalText, nullptr, "не", false);
+SEARCH_BENCH(SynodalTwoLettersOn, kMethodSynodalText, nullptr, "он", false);
+SEARCH_BENCH(MissingInGreek, kMethodMissingInGreek, nullptr, "", false);
+SEARCH_BENCH(MissingInTranslation, kMethodMissingInTranslation, nullptr, "", false);
+
+// Second heaviest word, and selective queries.
+SEARCH_BENCH(AllFormsOfKai, kMethodAllForms, Kai, "", true);
+SEARCH_BENCH(AllFormsOfLogos, kMethodAllForms, Logos, "", false);
+SEARCH_BENCH(ExactFormOfLogosFirstPlace, kMethodExactForm, Logos, "", false);
+SEARCH_BENCH(StrongOfLogos, kMethodStrong, Logos, "", false);
+SEARCH_BENCH(GlossTwoRussianWords, kMethodGloss, nullptr, "слово бог", false);
+SEARCH_BENCH(GlossTwoEnglishWords, kMethodGloss, nullptr, "son of", false);
+SEARCH_BENCH(GreekWordLogos, kMethodGreekText, nullptr, "logos", true);
+SEARCH_BENCH(SynodalWord, kMethodSynodalText, nullptr, "слово", false);
+// One letter: the dialog refuses it; kept to show the engine's own ceiling.
+SEARCH_BENCH(SynodalOneLetterI, kMethodSynodalText, nullptr, "и", false);
 
 }  // namespace
 }  // namespace tavrolex

@@ -14,9 +14,19 @@
 #include "startup/StartupDialogs.h"
 #include "startup/StartupPrompt.h"
 
+namespace tavrolex::bench {
+
+QString ModuleFolder() {
+    const char* full = TAVROLEX_FULL_MODULE;
+    return QFileInfo(QString::fromUtf8(*full ? full : TAVROLEX_SAMPLE_MODULE)).absolutePath();
+}
+
+}  // namespace tavrolex::bench
+
 namespace {
 
 using namespace tavrolex;
+using bench::ModuleFolder;
 
 class QuietPrompt : public IStartupPrompt {
 public:
@@ -32,11 +42,6 @@ public:
         return false;
     }
 };
-
-QString ModuleFolder() {
-    const char* full = TAVROLEX_FULL_MODULE;
-    return QFileInfo(QString::fromUtf8(*full ? full : TAVROLEX_SAMPLE_MODULE)).absolutePath();
-}
 
 void BM_StartupToFirstPaint(benchmark::State& state) {
     QTemporaryDir dir;

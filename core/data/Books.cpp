@@ -1,6 +1,5 @@
 #include "data/Books.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "text/CodePage1251.h"
@@ -78,9 +77,13 @@ bool SingleChapterBook(int book) { return book == 10 || book == 11 || book == 12
 
 std::string FormatReference(int book, int chapter, int verse) {
     if (book < 1 || book > kBookCount) return {};
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s %d:%d", BookAbbrevs[book], chapter, verse);
-    return buf;
+    // Built by hand rather than by snprintf: a large search makes one per result.
+    std::string ref = BookAbbrevs[book];
+    ref += ' ';
+    ref += std::to_string(chapter);
+    ref += ':';
+    ref += std::to_string(verse);
+    return ref;
 }
 
 int BookFromCode(std::string_view code) {

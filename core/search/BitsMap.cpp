@@ -7,12 +7,6 @@ TBitsMap::TBitsMap(int32_t BitCount)
     Bits = std::make_unique<uint8_t[]>(Size);  // zero-filled
 }
 
-// Indices come from records of the data; one outside the list matches nothing.
-bool TBitsMap::GetBit(int32_t Index) const {
-    if (Index < 0 || Index >= Count) return false;
-    return (Bits[Index / 8] >> (Index % 8)) & 1;
-}
-
 void TBitsMap::SetBit(int32_t Index, bool Value) {
     if (Index < 0 || Index >= Count) return;
     const auto mask = static_cast<uint8_t>(1u << (Index % 8));

@@ -9,7 +9,12 @@ namespace tavrolex {
 struct TBitsMap {
     explicit TBitsMap(int32_t BitCount);
 
-    bool GetBit(int32_t Index) const;
+    // Indices come from records of the data; one outside the list matches nothing. Inline: the
+    // word searches ask once per word of the text.
+    bool GetBit(int32_t Index) const {
+        if (Index < 0 || Index >= Count) return false;
+        return (Bits[Index / 8] >> (Index % 8)) & 1;
+    }
     void SetBit(int32_t Index, bool Value);
 
     std::unique_ptr<uint8_t[]> Bits;  // bit i in byte i / 8, least significant first

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,11 +15,18 @@ class TStringCopier {
 public:
     explicit TStringCopier(size_t BlockSize);
 
-    // Grows by whole blocks until S fits, then appends it.
+    // Grows to twice its size (or more, in whole blocks, when S needs more) so that a result of
+    // any size is copied only a few times; then appends S.
     void Add(std::string_view S);
-    std::string GetText() const { return std::string(Buffer.get(), Length); }
+    std::string GetText() const { return std::string(Text()); }
+    std::string_view Text() const { return {Buffer.get(), Length}; }
 
-    std::unique_ptr<char[]> Buffer;
+    struct TFree {
+        void operator()(char* p) const { std::free(p); }
+    };
+    // Held by malloc so that growing can realloc: a large block is moved by remapping its pages
+    // rather than copied.
+    std::unique_ptr<char, TFree> Buffer;
     size_t BlockSize;
     size_t Length = 0;
     size_t Capacity;
@@ -29,7 +37,7 @@ public:
     THitsByBook Hits;
 };
 
-// The growth step of the search buffer.
+// The first size of the search buffer and the unit it grows in.
 constexpr size_t kCopierBlockSize = 0x40000;
 
 }  // namespace tavrolex

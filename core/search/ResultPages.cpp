@@ -8,10 +8,13 @@ namespace tavrolex {
 
 std::vector<std::string> SplitLines(std::string_view Text) {
     std::vector<std::string> lines;
-    size_t start = 0;
+    // The next CR and LF are each found with one fast scan and kept until passed: a result of
+    // many pages is megabytes long.
+    size_t start = 0, cr = Text.find('\r'), lf = Text.find('\n');
     while (start < Text.size()) {
-        size_t end = start;
-        while (end < Text.size() && Text[end] != '\r' && Text[end] != '\n') ++end;
+        if (cr < start) cr = Text.find('\r', start);
+        if (lf < start) lf = Text.find('\n', start);
+        size_t end = std::min({cr, lf, Text.size()});
         lines.emplace_back(Text.substr(start, end - start));
         if (end < Text.size() && Text[end] == '\r') ++end;
         if (end < Text.size() && Text[end] == '\n') ++end;
@@ -62,13 +65,20 @@ std::optional<TPageView> MakePageView(int Page, const std::vector<std::string>& 
     view.NextEnabled = Page < pageCount - 1;
     if (view.NextEnabled) view.NextHint = LineOr(Ranges, Page + 1);
     view.Markup = Pages[Page];
-    if (pageCount < 2) return view;
-    for (int i = Page - 1; i >= 0; --i)
-        view.EarlierPages.push_back({PageMenuCaption(i, Count, LineOr(Ranges, i)), i});
-    for (int i = Page + 1; i < pageCount; ++i)
-        view.LaterPages.push_back({PageMenuCaption(i, Count, LineOr(Ranges, i)), i});
-    view.Markup += PageBar(Page, pageCount, Count);
+    if (pageCount >= 2) view.Markup += PageBar(Page, pageCount, Count);
     return view;
+}
+
+std::vector<TPageMenuItem> PageMenuItems(int Page, int PageCount, bool Later, const std::vector<std::string>& Ranges,
+                                         int Count) {
+    std::vector<TPageMenuItem> items;
+    if (PageCount < 2 || Page < 0 || Page >= PageCount) return items;
+    if (Later) {
+        for (int i = Page + 1; i < PageCount; ++i) items.push_back({PageMenuCaption(i, Count, LineOr(Ranges, i)), i});
+    } else {
+        for (int i = Page - 1; i >= 0; --i) items.push_back({PageMenuCaption(i, Count, LineOr(Ranges, i)), i});
+    }
+    return items;
 }
 
 }  // namespace tavrolex

@@ -37,12 +37,17 @@ struct TPageView {
     std::string PrevHint;  // range of the previous page, or empty
     bool NextEnabled = false;
     std::string NextHint;
-    std::vector<TPageMenuItem> EarlierPages;  // nearest first (the menu that takes items at the top)
-    std::vector<TPageMenuItem> LaterPages;    // ascending
 };
 
 // The view of page Page, or nothing when the page is outside the result.
 std::optional<TPageView> MakePageView(int Page, const std::vector<std::string>& Pages,
                                       const std::vector<std::string>& Ranges, int Count);
+
+// The items of a page menu while page Page of PageCount is shown: the earlier pages nearest first
+// (the menu that takes items at the top), or the later pages in ascending order. None when there
+// are fewer than two pages. Made when the menu opens, so that a page turn does not cost a
+// menu item per page.
+std::vector<TPageMenuItem> PageMenuItems(int Page, int PageCount, bool Later, const std::vector<std::string>& Ranges,
+                                         int Count);
 
 }  // namespace tavrolex

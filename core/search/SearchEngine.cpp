@@ -1,7 +1,8 @@
 #include "search/SearchEngine.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 
 #include "data/Books.h"
 #include "data/LittleEndian.h"
@@ -38,6 +39,11 @@ bool IsSynodalDelimiter(unsigned char c) {
 int SynodalChapterCount(const TSimleTextModule& Module, int Book) {
     if (!Module.Books || Book < 1 || Book > Module.BookCount) return 0;
     return ReadU16(Module.Books + 4 * (Book - 1) + 2);
+}
+
+void AppendDecimal(std::string& Out, int Value) {
+    char digits[16];
+    Out.append(digits, std::to_chars(digits, digits + sizeof digits, Value).ptr);
 }
 
 std::string InGreekFont(std::string_view Text) {
@@ -84,8 +90,9 @@ public:
 private:
     bool IsMatch(PTextUnit Record) { return tavrolex::IsMatch(query_, Record); }
     void CloseVerse(size_t HeaderPos, bool HaveHeader, bool& Found);
-    std::string VerseLine(size_t HeaderPos, bool Highlight);
-    const char* WordText(PTextUnit Record) const;
+    // Appends the verse's words to Line; Highlight links and counts the matching ones.
+    void VerseLine(size_t HeaderPos, bool Highlight, std::string& Line);
+    void CountWord(int Index, std::string_view Word);
     std::string SynodalText(int Book, int Chapter, int Verse) const;
     int SearchWords();
     int MissingInGreek();
@@ -99,6 +106,11 @@ private:
     TSearchStats stats_;
     const std::string highlightHex_ = ColorToHex(SearchHighlightColor);
     int n_ = 1;
+    // The words of the results come from one list (Greek forms or glosses), so each list entry
+    // is looked up in the statistics once and counted by its entry after that.
+    const TStrList& words_ = query_.Greek ? module_.GreekWords : module_.Glosses;
+    std::vector<int32_t> statsEntry_;  // per list entry; -1 until first counted
+    std::string line_;                 // the verse line being built, kept for its capacity
 };
 
 int SearchRun::Run() {
@@ -114,8 +126,17 @@ int SearchRun::Run() {
     }
 }
 
-const char* SearchRun::WordText(PTextUnit Record) const {
-    return query_.Greek ? module_.GreekWords.Get(Record->GreekWord) : module_.Glosses.Get(Record->Gloss);
+void SearchRun::CountWord(int Index, std::string_view Word) {
+    if (Index < 0 || Index >= words_.Count) {
+        stats_.Add(StripPunctuation(Word));
+        return;
+    }
+    if (statsEntry_.empty()) statsEntry_.assign(static_cast<size_t>(words_.Count), -1);
+    int32_t& entry = statsEntry_[static_cast<size_t>(Index)];
+    if (entry < 0)
+        entry = static_cast<int32_t>(stats_.Add(StripPunctuation(Word)));
+    else
+        stats_.AddAgain(static_cast<size_t>(entry));
 }
 
 std::string SearchRun::SynodalText(int Book, int Chapter, int Verse) const {
@@ -124,35 +145,36 @@ std::string SearchRun::SynodalText(int Book, int Chapter, int Verse) const {
     return text ? text : "";
 }
 
-std::string SearchRun::VerseLine(size_t HeaderPos, bool Highlight) {
-    std::string line;
+void SearchRun::VerseLine(size_t HeaderPos, bool Highlight, std::string& Line) {
     for (size_t pos = HeaderPos + kUnitSize; area_.HasRecord(pos) && !IsVerseHeader(area_.At(pos));
          pos += kUnitSize) {
         const PTextUnit record = area_.At(pos);
-        const std::string_view w = WordText(record);
+        const int index = query_.Greek ? record->GreekWord : record->Gloss;
+        const std::string_view w(words_.Get(index), words_.Length(index));
         if (Highlight && IsMatch(record)) {
-            line += " <a href=\"!";
-            line += std::to_string(area_.BlockOffset(pos));
-            line += "\"><font color=\"";
-            line += highlightHex_;
-            line += "\">";
-            line += w;
-            line += "</font></a>";
-            stats_.Add(StripPunctuation(w));
+            Line += " <a href=\"!";
+            AppendDecimal(Line, area_.BlockOffset(pos));
+            Line += "\"><font color=\"";
+            Line += highlightHex_;
+            Line += "\">";
+            Line += w;
+            Line += "</font></a>";
+            CountWord(index, w);
         } else if (!w.empty()) {
-            line += ' ';
-            line += w;
+            Line += ' ';
+            Line += w;
         }
     }
-    return line;
 }
 
 void SearchRun::CloseVerse(size_t HeaderPos, bool HaveHeader, bool& Found) {
     if (Found && HaveHeader && AllMapsFound(query_)) {
-        std::string line = VerseLine(HeaderPos, true);
-        if (query_.Greek) line = InGreekFont(line);
+        line_.clear();
+        if (query_.Greek) line_ += kGreekFontTag;
+        VerseLine(HeaderPos, true, line_);
+        if (query_.Greek) line_ += "</font>";
         const PTextUnit header = area_.At(HeaderPos);
-        AddResult(copier_, HeaderBook(header), HeaderChapter(header), header->Mnem, n_, line);
+        AddResult(copier_, HeaderBook(header), HeaderChapter(header), header->Mnem, n_, line_);
     }
     Found = false;
     ClearFound(query_);
@@ -225,9 +247,11 @@ int SearchRun::MissingInTranslation() {
         }
         if (!area_.HasRecord(pos)) break;
         const PTextUnit record = area_.At(pos);
-        if (IsVerseHeader(record) && record->Mnem > synodalVerses)
-            AddResult(copier_, HeaderBook(record), HeaderChapter(record), record->Mnem, n_,
-                      VerseLine(pos, false));
+        if (IsVerseHeader(record) && record->Mnem > synodalVerses) {
+            line_.clear();
+            VerseLine(pos, false, line_);
+            AddResult(copier_, HeaderBook(record), HeaderChapter(record), record->Mnem, n_, line_);
+        }
         pos += kUnitSize;
     }
     return n_;
@@ -251,8 +275,15 @@ std::string Title(const TDataStruct& Query, const std::string& Text, const std::
 
 void AddResult(TStringCopier& Copier, int Book, int Chapter, int Verse, int& N, std::string_view Line) {
     const std::string ref = FormatReference(Book, Chapter, Verse);
-    char head[64];
-    std::snprintf(head, sizeof head, "<font color=#0000FF>%d. <a href=\"#%d:%d:%d\"><u>", N, Book, Chapter, Verse);
+    std::string head = "<font color=#0000FF>";
+    AppendDecimal(head, N);
+    head += ". <a href=\"#";
+    AppendDecimal(head, Book);
+    head += ':';
+    AppendDecimal(head, Chapter);
+    head += ':';
+    AppendDecimal(head, Verse);
+    head += "\"><u>";
     Copier.Add(head);
     Copier.Add(ref);
     Copier.Add("</u></a></font> ");
@@ -270,6 +301,46 @@ void AddResult(TStringCopier& Copier, int Book, int Chapter, int Verse, int& N, 
     Copier.LastChapter = Chapter;
     Copier.LastVerse = Verse;
 }
+
+namespace {
+
+// A quick test that lets most verses of a Synodal search skip the word-by-word match: an item
+// is only ever found as a run of the verse equal to it, capitals of the verse taken as small
+// letters, so a verse without such a run for every item cannot match. Both sides are folded, so
+// the test never refuses a verse that MatchVerse would take.
+class TVerseFilter {
+public:
+    explicit TVerseFilter(const std::vector<TStrItem>& Items) {
+        for (const TStrItem& item : Items) {
+            if (item.Word.empty()) never_ = true;
+            std::string folded = item.Word;
+            Fold(folded);
+            items_.push_back(std::move(folded));
+        }
+    }
+    bool MayMatch(std::string_view Verse) const {
+        if (never_) return false;
+        if (items_.empty()) return true;
+        verse_.assign(Verse);
+        Fold(verse_);
+        for (const std::string& item : items_)
+            if (verse_.find(item) == std::string::npos) return false;
+        return true;
+    }
+
+private:
+    static void Fold(std::string& Text) {
+        for (char& ch : Text) {
+            const auto c = static_cast<unsigned char>(ch);
+            ch = static_cast<char>(c >= 0xC0 && c <= 0xDF ? c + 0x20 : c);
+        }
+    }
+    std::vector<std::string> items_;
+    bool never_ = false;
+    mutable std::string verse_;  // the folded verse, kept for its capacity
+};
+
+}  // namespace
 
 std::vector<TStrItem> MakeQueryItems(std::string Text) {
     std::vector<TStrItem> items;
@@ -336,6 +407,7 @@ bool MatchVerse(std::string_view Verse, std::vector<TStrItem>& Items, TSearchSta
 
 int Search(const TSimleTextModule& Module, std::string_view Text, TSearchStats& Stats, TStringCopier& Copier) {
     std::vector<TStrItem> items = MakeQueryItems(std::string(Text));
+    const TVerseFilter filter(items);
     int n = 1;
     std::string line;
     for (int b = 1; b <= Module.BookCount; ++b) {
@@ -346,7 +418,7 @@ int Search(const TSimleTextModule& Module, std::string_view Text, TSearchStats& 
                 const char* text =
                     Module.GetVerse(static_cast<uint16_t>(b), static_cast<uint16_t>(c), static_cast<uint16_t>(v));
                 const std::string_view verse = text ? text : "";
-                if (!MatchVerse(verse, items, nullptr, nullptr)) continue;
+                if (!filter.MayMatch(verse) || !MatchVerse(verse, items, nullptr, nullptr)) continue;
                 MatchVerse(verse, items, &Stats, &line);
                 AddResult(Copier, b, c, v, n, line);
             }
@@ -394,7 +466,7 @@ void Search(const TTextModule& Module, const TSimleTextModule& Synodal, TLastSea
     }
     Result.HeaderSize = out.size();
     Result.Hits = std::move(copier.Hits);
-    out.append(copier.Buffer.get(), copier.Length);
+    out += copier.Text();
 }
 
 }  // namespace tavrolex

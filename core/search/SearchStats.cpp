@@ -53,12 +53,13 @@ std::string TSearchStats::Key(std::string_view Word) const {
     return key;
 }
 
-void TSearchStats::Add(std::string_view Word) {
+size_t TSearchStats::Add(std::string_view Word) {
     auto [it, added] = index_.try_emplace(Key(Word), entries_.size());
     if (added)
         entries_.push_back({std::string(Word), it->first, 1});
     else
         ++entries_[it->second].Count;
+    return it->second;
 }
 
 TSearchStats::TFormatted TSearchStats::Format(bool GreekFont) const {

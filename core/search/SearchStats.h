@@ -13,8 +13,10 @@ public:
     // Latin letters; otherwise they are code page 1251 Russian.
     explicit TSearchStats(bool GreekForms) : greek_(GreekForms) {}
 
-    // Counts Word under the spelling first seen.
-    void Add(std::string_view Word);
+    // Counts Word under the spelling first seen; returns its entry, which AddAgain counts again
+    // without looking the word up.
+    size_t Add(std::string_view Word);
+    void AddAgain(size_t Entry) { ++entries_[Entry].Count; }
     size_t Size() const { return entries_.size(); }
 
     struct TFormatted {

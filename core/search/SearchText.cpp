@@ -71,14 +71,17 @@ bool IsBlankOrControl(unsigned char c) { return c <= ' '; }
 
 }  // namespace
 
-bool IsQueryPunctuation(unsigned char Byte) {
-    switch (Byte) {
-        case '!': case ',': case '-': case '.': case ':': case '?': case '[': case ']':
-            return true;
-        default:
-            return false;
-    }
+namespace {
+constexpr std::array<bool, 256> MakePunctuation() {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'!', ',', '-', '.', ':', '?', '[', ']'}) t[c] = true;
+    return t;
 }
+constexpr std::array<bool, 256> kQueryPunctuation = MakePunctuation();
+}  // namespace
+
+// A table rather than a switch: the list matchers ask for every byte of every list entry.
+bool IsQueryPunctuation(unsigned char Byte) { return kQueryPunctuation[Byte]; }
 
 std::string NormalizeQuery(std::string_view Text) {
     std::string out;

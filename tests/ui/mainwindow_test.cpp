@@ -51,7 +51,10 @@ public:
 
 QString Utf(const std::string& cp) { return QString::fromStdString(Cp1251ToUtf8(cp)); }
 
-QStringList Captions(const QMenu* menu) {
+// The items of a menu as the reader sees them when it opens (the page menus are filled then).
+QStringList Captions(QMenu* menu) {
+    menu->popup(QPoint(0, 0));
+    menu->hide();
     QStringList list;
     for (const QAction* a : menu->actions()) list << a->text();
     return list;
@@ -436,7 +439,7 @@ private slots:
         QCOMPARE(F().SearchWnd->Markup(),
                  std::string("page0<br>1-50 <a href=\"+1\"><font color=#0000FF><u>51-100</u></font></a> "
                              "<a href=\"+2\"><font color=#0000FF><u>101-120</u></font></a> "));
-        QVERIFY(F().menuPageA->isEmpty());
+        QVERIFY(Captions(F().menuPageA).isEmpty());
         QCOMPARE(Captions(F().menuPageB), (QStringList{"51-100:    C - D", "101-120:    E - F"}));
         QVERIFY(!F().aPrev->isEnabled());
         QVERIFY(F().mPrevPage->toolTip().isEmpty());
@@ -446,7 +449,7 @@ private slots:
         F().menuPageB->actions()[1]->trigger();  // the last page
         QCOMPARE(F().FCurrentPage, 2);
         QCOMPARE(Captions(F().menuPageA), (QStringList{"51-100:    C - D", "1-50:    A - B"}));
-        QVERIFY(F().menuPageB->isEmpty());
+        QVERIFY(Captions(F().menuPageB).isEmpty());
         QVERIFY(!F().aNext->isEnabled());
         QCOMPARE(F().mPrevPage->toolTip(), QStringLiteral("C - D"));
         F().aPrev->trigger();
@@ -457,6 +460,15 @@ private slots:
         F().SearchWndLinkClicked("+x");
         QCOMPARE(F().FCurrentPage, 0);
         QVERIFY(errors.isEmpty());
+        // A result kept without showing a page leaves the menus listing the page shown before,
+        // even when they open only afterwards.
+        TSearchResult kept = r;
+        kept.Count = 60;
+        kept.Text = "new0\r\nnew1";
+        kept.Ranges = "G - H\r\nI - J";
+        F().SearchComplete(kept, false);
+        QCOMPARE(Captions(F().menuPageB), (QStringList{"51-100:    C - D", "101-120:    E - F"}));
+        F().SearchComplete(r, true);
 
         // Copying all pages: the text of the pages without the page bar, the Greek as Greek.
         F().aCopySearch->trigger();
@@ -475,7 +487,7 @@ private slots:
         r.Ranges = "A - B";
         F().SearchComplete(r, true);
         QCOMPARE(F().SearchWnd->Markup(), std::string("only"));
-        QVERIFY(F().menuPageA->isEmpty() && F().menuPageB->isEmpty());
+        QVERIFY(Captions(F().menuPageA).isEmpty() && Captions(F().menuPageB).isEmpty());
         QVERIFY(!F().aPrev->isEnabled() && !F().aNext->isEnabled());
         QVERIFY(F().mNextPage->toolTip().isEmpty() && F().mPrevPage->toolTip().isEmpty());
         // A result kept without opening a page leaves the panel as it was.

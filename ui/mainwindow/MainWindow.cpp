@@ -217,6 +217,9 @@ void TMainForm::CreateMenus() {
     menuPageA->setProperty("Tag", 0);
     menuPageB = new QMenu(this);
     menuPageB->setProperty("Tag", 1);
+    FPageIcon = ImageListIcon(27);
+    connect(menuPageA, &QMenu::aboutToShow, this, [this] { FillPageMenu(menuPageA, false); });
+    connect(menuPageB, &QMenu::aboutToShow, this, [this] { FillPageMenu(menuPageB, true); });
     SearchPopup = new QMenu(this);
     WordPopup = new QMenu(this);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -187,6 +188,21 @@ private:
     void RebuildHistoryMenus();
     void GoTo(int Book, int Chapter, int Verse);
     const TTextModule& Module() const;
+    void FillPageMenu(QMenu* Menu, bool Later);
+
+    // What the page menus list, fixed when a page is shown; their items are made only when a
+    // menu is about to open, so that a page turn costs nothing per page. A result kept without
+    // showing a page leaves them listing the page shown before, as if they had been filled then.
+    struct TPageMenus {
+        int Page = -1;  // none shown yet: the menus are empty
+        int PageCount = 0;
+        int Count = 0;
+        bool RangesReplaced = false;           // a later result replaced FPageRanges since
+        std::vector<std::string> ShownRanges;  // the shown result's ranges, kept when replaced
+        bool FilledA = false, FilledB = false;
+    };
+    TPageMenus FPageMenus;
+    QIcon FPageIcon;  // the page items' picture, drawn once
 
     QString FSettingsFile;
     TdcHintEx* FHintEx = nullptr;

@@ -7,7 +7,6 @@
 
 #include "common/ErrorBox.h"
 #include "common/Globals.h"
-#include "common/Icons.h"
 #include "common/QtConversions.h"
 #include "interlinear/GreekView.h"
 #include "mainwindow/MainWindow.h"
@@ -34,6 +33,10 @@ void ClearMenu(QMenu* menu) {
 void TMainForm::SearchComplete(const TSearchResult& SearchResult, bool OpenPage) {
     FSearchResult = SearchResult;
     FResultPages = SplitLines(SearchResult.Text);
+    if (FPageMenus.Page >= 0 && !FPageMenus.RangesReplaced) {
+        FPageMenus.ShownRanges = std::move(FPageRanges);
+        FPageMenus.RangesReplaced = true;
+    }
     FPageRanges = SplitLines(SearchResult.Ranges);
     // The chart's link closes the header of the first page (before the break that ends it), when
     // the search counted its hits.
@@ -53,6 +56,10 @@ void TMainForm::LoadPage(int Page) {
     if (!view) return;
     ClearMenu(menuPageA);
     ClearMenu(menuPageB);
+    FPageMenus = TPageMenus();
+    FPageMenus.Page = Page;
+    FPageMenus.PageCount = static_cast<int>(FResultPages.size());
+    FPageMenus.Count = FSearchResult.Count;
     aPrev->setEnabled(view->PrevEnabled);
     aPrev->setToolTip(Cp1251ToQString(view->PrevHint));
     aNext->setEnabled(view->NextEnabled);
@@ -60,18 +67,21 @@ void TMainForm::LoadPage(int Page) {
     // An action with no hint of its own shows its caption; the buttons show the bare hint.
     mPrevPage->setToolTip(Cp1251ToQString(view->PrevHint));
     mNextPage->setToolTip(Cp1251ToQString(view->NextHint));
-    auto fill = [this](QMenu* menu, const std::vector<TPageMenuItem>& items) {
-        for (const TPageMenuItem& page : items) {
-            QAction* item = menu->addAction(ImageListIcon(27), Cp1251ToQString(page.Caption));
-            item->setData(page.Tag);
-            connect(item, &QAction::triggered, this, [this, item] { MenuPageClick(item); });
-        }
-    };
-    fill(menuPageA, view->EarlierPages);
-    fill(menuPageB, view->LaterPages);
     Guarded([&] { SearchWnd->SetMarkup(view->Markup); });
     if (isVisible()) SearchWnd->setFocus();
     FCurrentPage = Page;
+}
+
+void TMainForm::FillPageMenu(QMenu* Menu, bool Later) {
+    bool& filled = Later ? FPageMenus.FilledB : FPageMenus.FilledA;
+    if (filled) return;
+    filled = true;
+    const auto& ranges = FPageMenus.RangesReplaced ? FPageMenus.ShownRanges : FPageRanges;
+    for (const TPageMenuItem& page : PageMenuItems(FPageMenus.Page, FPageMenus.PageCount, Later, ranges, FPageMenus.Count)) {
+        QAction* item = Menu->addAction(FPageIcon, Cp1251ToQString(page.Caption));
+        item->setData(page.Tag);
+        connect(item, &QAction::triggered, this, [this, item] { MenuPageClick(item); });
+    }
 }
 
 void TMainForm::actOpenPage(QAction* Sender) { LoadPage(FCurrentPage + Sender->data().toInt()); }

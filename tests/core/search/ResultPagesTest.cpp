@@ -26,8 +26,8 @@ TEST(PageView, OnePageHasNoBarAndNoMenus) {
     EXPECT_FALSE(view->NextEnabled);
     EXPECT_EQ(view->PrevHint, "");
     EXPECT_EQ(view->NextHint, "");
-    EXPECT_TRUE(view->EarlierPages.empty());
-    EXPECT_TRUE(view->LaterPages.empty());
+    EXPECT_TRUE(PageMenuItems(0, 1, false, {"A - B"}, 7).empty());
+    EXPECT_TRUE(PageMenuItems(0, 1, true, {"A - B"}, 7).empty());
 }
 
 TEST(PageView, ThreePagesOf120) {
@@ -41,20 +41,22 @@ TEST(PageView, ThreePagesOf120) {
     EXPECT_FALSE(first->PrevEnabled);
     EXPECT_TRUE(first->NextEnabled);
     EXPECT_EQ(first->NextHint, "r1");
-    EXPECT_TRUE(first->EarlierPages.empty());
-    ASSERT_EQ(first->LaterPages.size(), 2u);
-    EXPECT_EQ(first->LaterPages[0].Caption, "51-100:    r1");
-    EXPECT_EQ(first->LaterPages[1].Caption, "101-120:    r2");
-    EXPECT_EQ(first->LaterPages[1].Tag, 2);
+    EXPECT_TRUE(PageMenuItems(0, 3, false, ranges, 120).empty());
+    const auto later = PageMenuItems(0, 3, true, ranges, 120);
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(later[0].Caption, "51-100:    r1");
+    EXPECT_EQ(later[1].Caption, "101-120:    r2");
+    EXPECT_EQ(later[1].Tag, 2);
 
     const auto last = MakePageView(2, pages, ranges, 120);
     ASSERT_TRUE(last);
     EXPECT_EQ(last->PrevHint, "r1");
     EXPECT_FALSE(last->NextEnabled);
-    ASSERT_EQ(last->EarlierPages.size(), 2u);
-    EXPECT_EQ(last->EarlierPages[0].Caption, "51-100:    r1");  // nearest first
-    EXPECT_EQ(last->EarlierPages[1].Tag, 0);
-    EXPECT_TRUE(last->LaterPages.empty());
+    const auto earlier = PageMenuItems(2, 3, false, ranges, 120);
+    ASSERT_EQ(earlier.size(), 2u);
+    EXPECT_EQ(earlier[0].Caption, "51-100:    r1");  // nearest first
+    EXPECT_EQ(earlier[1].Tag, 0);
+    EXPECT_TRUE(PageMenuItems(2, 3, true, ranges, 120).empty());
 }
 
 TEST(PageView, PagesOutsideTheResultShowNothing) {

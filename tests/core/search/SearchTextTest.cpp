@@ -152,5 +152,26 @@ TEST(StringCopier, GrowsByWholeBlocks) {
     EXPECT_EQ(copier.Length, 18u);
 }
 
+// Many small results: the buffer at least doubles at each growth, so a result of n bytes is
+// copied a logarithmic number of times rather than once per block.
+TEST(StringCopier, DoublesWhenItGrows) {
+    TStringCopier copier(4);
+    std::string expected;
+    int growths = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const size_t before = copier.Capacity;
+        const std::string piece = std::to_string(i % 10) + "abc";
+        copier.Add(piece);
+        expected += piece;
+        if (copier.Capacity != before) {
+            ++growths;
+            EXPECT_GE(copier.Capacity, 2 * before);
+            EXPECT_EQ(copier.Capacity % copier.BlockSize, 0u);
+        }
+    }
+    EXPECT_EQ(growths, 10);  // 4 -> 8 -> ... -> 4096
+    EXPECT_EQ(copier.GetText(), expected);
+}
+
 }  // namespace
 }  // namespace tavrolex

@@ -6,6 +6,7 @@
 #include "BuildReport.h"
 #include "Inspect.h"
 #include "ModuleBuilder.h"
+#include "SearchCommand.h"
 
 namespace tavrolex {
 
@@ -13,7 +14,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tavrolex-mkdata build --tables DIR --out FILE [--nelko TABLE] [--caption TEXT]\n"
-    "       tavrolex-mkdata inspect FILE\n";
+    "       tavrolex-mkdata inspect FILE\n"
+    "       tavrolex-mkdata search MODULE --method N [--text TEXT] [--word BOOK:CHAPTER:VERSE:K] [--greek]\n"
+    "       tavrolex-mkdata search --help\n";
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::cerr << "tavrolex-mkdata: " << problem << '\n';
@@ -49,7 +52,12 @@ int Build(int argc, char** argv) {
 
 int RunMkdata(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kUsage;
+        return 0;
+    }
     if (command == "build") return Build(argc, argv);
+    if (command == "search") return RunSearchCommand(argc - 1, argv + 1, std::cout, std::cerr);
     if (command == "inspect") {
         if (argc != 3) return Usage("inspect needs one FILE");
         return InspectModule(argv[2], std::cout) ? 0 : 1;

@@ -2,7 +2,7 @@
 
 namespace tavrolex {
 
-// The command line of tavrolex-mkdata: "build" and "inspect". Returns the exit status.
+// The command line of tavrolex-mkdata: "build", "inspect" and "search". Returns the exit status.
 int RunMkdata(int argc, char** argv);
 
 }  // namespace tavrolex
