@@ -38,12 +38,14 @@ public:
         return *this;
     }
     // The verse under test; returns its index.
-    size_t Add(const std::string& line) {
+    size_t Add(const std::string& line, const std::string& chapter = "") {
         verses_.push_back(Verse(line));
+        verses_.back().chapter = chapter;
         return verses_.size() - 1;
     }
-    std::vector<std::vector<GlossResult>> Gloss(const GlossOptions& options = {}) const {
-        return BuildGlosses(verses_, options);
+    std::vector<std::vector<GlossResult>> Gloss(const GlossOptions& options = {},
+                                                std::vector<std::string>* alignedTexts = nullptr) const {
+        return BuildGlosses(verses_, options, alignedTexts);
     }
 
 private:
@@ -108,6 +110,35 @@ TEST(GlossPatterns, LemmaFallbackKeepsTheVoiceAndFindsTheStemInTheVerse) {
     EXPECT_EQ(results[active][0].source, GlossSource::LemmaDefault);
     EXPECT_EQ(results[passive][0].gloss, "вознесся");
     EXPECT_EQ(results[inVerse][1].gloss, "дремлет");
+}
+
+// The Synodal ends some verses a clause earlier or later than the Greek.
+TEST(GlossPatterns, AClauseAcrossTheVerseEdgeIsGlossedWhereItsGreekIs) {
+    Text text = Base();
+    const size_t early = text.Add("ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S καί:CONJ ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAI-3S | Бог говорит", "A 1");
+    const size_t next = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM λέγω:V-2AAI-3S | и человек пришел. Человек сказал", "A 1");
+    const size_t late = text.Add("ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S | Бог говорит, и человек пришел", "A 2");
+    const size_t after = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAI-3S καί:CONJ ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S | Бог говорит", "A 2");
+    // A phrase both verses have stays; so does a clause at the edge of a chapter.
+    const size_t shared = text.Add("ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S | Бог говорит", "A 3");
+    const size_t sharing = text.Add("ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAI-3S | Бог говорит, человек пришел", "A 3");
+    const size_t lastOfChapter = text.Add("ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S ὁ:T-NSM ἄνθρωπος:N-NSM ἔρχομαι:V-2AAI-3S | Бог говорит", "A 4");
+    const size_t firstOfNext = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM λέγω:V-2AAI-3S | Человек пришел. Человек сказал", "A 5");
+    std::vector<std::string> texts;
+    const auto results = text.Gloss({}, &texts);
+    EXPECT_EQ(texts[early], "Бог говорит | и человек пришел.");
+    EXPECT_EQ(texts[next], "Человек сказал");
+    EXPECT_EQ(results[early][6].gloss, "пришел");
+    EXPECT_EQ(results[early][6].source, GlossSource::Aligned);
+    EXPECT_EQ(results[next][2].gloss, "сказал");
+    EXPECT_EQ(texts[late], "Бог говорит");
+    EXPECT_EQ(texts[after], "и человек пришел | Бог говорит");
+    EXPECT_EQ(results[after][2].source, GlossSource::Aligned);
+    EXPECT_EQ(texts[shared], "Бог говорит");
+    EXPECT_EQ(texts[sharing], "Бог говорит, человек пришел");
+    EXPECT_EQ(results[sharing][1].source, GlossSource::Aligned);
+    EXPECT_EQ(texts[lastOfChapter], "Бог говорит");
+    EXPECT_EQ(texts[firstOfNext], "Человек пришел. Человек сказал");
 }
 
 TEST(GlossPatterns, FixedPhrasesDoNotSwapTheirWords) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -57,11 +58,29 @@ public:
         : verses_(WithPrepositionCases(verses)), options_(options), tokens_(verses.size()), corpus_(verses.size()),
           choices_(verses.size()) {}
 
+    // The Russian each verse was glossed from, for the report.
+    std::vector<std::string> AlignedTexts() const {
+        std::vector<std::string> texts;
+        for (size_t v = 0; v < verses_.size(); ++v) {
+            const std::string& own = verses_[v].synodal;
+            const auto& edges = edges_[v];
+            std::string text = Trimmed(own.substr(edges.keptFrom, edges.keptTo - edges.keptFrom));
+            if (!edges.before.empty()) text = edges.before + " | " + text;
+            if (!edges.after.empty()) text += " | " + edges.after;
+            texts.push_back(std::move(text));
+        }
+        return texts;
+    }
+
     std::vector<std::vector<GlossResult>> Run() {
         Tokenize();
         for (size_t v = 0; v < verses_.size(); ++v) BarPairs(v);
         aligner_.emplace(corpus_, options_.aligner);
         aligner_->Train();
+        if (MoveEdgeClauses()) {
+            aligner_.emplace(corpus_, options_.aligner);
+            aligner_->Train();
+        }
         cooccurrence_.emplace(corpus_);
         for (size_t v = 0; v < verses_.size(); ++v) Choose(v);
         // A rare lemma's choices in its other verses tell which word of this one renders it
@@ -174,6 +193,152 @@ private:
         }
         return (anyClass || ClassesAgree(word.morph, IsSubstantive(verses_[v].words, w), t.classes[p])) &&
                PolarityFits(v, w, p);
+    }
+
+    // What moving tokens [begin, end) of verse `from` to verse `to` gains, by the word table
+    // t(Russian | Greek): the log of how much better each moved Russian word is explained there,
+    // and of how much better or worse each Greek word of the two verses finds its best Russian
+    // word. Both sides count, so that a phrase the two verses share (первая из всех заповедей)
+    // stays where the words only it renders are. Function words and pronouns say nothing, nor do
+    // rare words, whose tables favour any word of their few verses; a word's
+    // share is bounded.
+    double MoveGain(size_t from, size_t begin, size_t end, size_t to) const {
+        constexpr double kFloor = 1e-4, kBound = 4;
+        auto ratio = [&](double after, double before) {
+            return std::clamp(std::log((after + kFloor) / (before + kFloor)), -kBound, kBound);
+        };
+        auto counts = [&](size_t v, size_t p) {
+            const std::string& lower = tokens_[v].russian[p].lower;
+            return !IsRussianFunctionWord(lower) && !IsClosedClassRussian(lower) &&
+                   !(tokens_[v].classes[p] & (kRuPronoun | kRuFunction)) && stemVerses_[corpus_[v].target[p]] >= static_cast<int>(options_.rareLemma);
+        };
+        auto best = [&](int lemma, size_t v, size_t low, size_t high, size_t skipBegin, size_t skipEnd) {
+            double found = 0;
+            for (size_t p = low; p < high; ++p) {
+                if ((p < skipBegin || p >= skipEnd) && counts(v, p)) {
+                    found = std::max(found, aligner_->Forward(lemma, corpus_[v].target[p]));
+                }
+            }
+            return found;
+        };
+        double gain = 0;
+        for (size_t p = begin; p < end; ++p) {
+            if (!counts(from, p)) continue;
+            const int stem = corpus_[from].target[p];
+            double there = 0, here = 0;
+            for (int lemma : corpus_[to].source) there = std::max(there, aligner_->Forward(lemma, stem));
+            for (int lemma : corpus_[from].source) here = std::max(here, aligner_->Forward(lemma, stem));
+            gain += ratio(there, here);
+        }
+        auto greekSide = [&](size_t v, bool losing) {
+            const auto& words = verses_[v].words;
+            for (size_t w = 0; w < words.size(); ++w) {
+                if (tokens_[v].modelOfWord[w] < 0 || Entry(words[w]) || !IsContentWord(words[w].morph)) continue;
+                const int lemma = corpus_[v].source[tokens_[v].modelOfWord[w]];
+                if (lemmaCounts_[lemma] < options_.rareLemma) continue;
+                const size_t own = tokens_[v].russian.size();
+                const double before = best(lemma, v, 0, own, own, own);
+                const double after = losing ? best(lemma, v, 0, own, begin, end)
+                                            : std::max(before, best(lemma, from, begin, end, 0, 0));
+                gain += ratio(after, before);
+            }
+        };
+        greekSide(from, true);
+        greekSide(to, false);
+        return gain;
+    }
+
+    // Tokens [begin, end) of verse `from` go to the front or the back of verse `to`.
+    void MoveTokens(size_t from, size_t begin, size_t end, size_t to, bool toFront) {
+        VerseTokens& a = tokens_[from];
+        VerseTokens& b = tokens_[to];
+        auto move = [&](auto& source, auto& target) {
+            using Vector = std::remove_reference_t<decltype(source)>;
+            Vector part(source.begin() + begin, source.begin() + end);
+            source.erase(source.begin() + begin, source.begin() + end);
+            target.insert(toFront ? target.begin() : target.end(), part.begin(), part.end());
+        };
+        const size_t moved = end - begin;
+        move(a.russian, b.russian);
+        move(a.display, b.display);
+        move(a.stems, b.stems);
+        move(a.classes, b.classes);
+        move(a.capital, b.capital);
+        move(corpus_[from].target, corpus_[to].target);
+        // A verse's edge is a clause's edge.
+        if (!a.russian.empty()) a.russian.front().afterPunctuation = false;
+        b.russian.front().afterPunctuation = false;
+        if (b.russian.size() > moved) b.russian[toFront ? moved : b.russian.size() - moved].afterPunctuation = true;
+    }
+
+    // The Synodal ends some verses earlier or later than the Greek (Jas 4:8-9, Eph 3:17-18): a
+    // clause at the edge of one verse renders the Greek words at the edge of its neighbour. Such a
+    // clause moves to the verse whose Greek explains it much better by the word tables, so that it
+    // is aligned with its own words. Returns whether anything moved.
+    bool MoveEdgeClauses() {
+        constexpr double kMinGain = 8;  // two words at least, each far likelier there
+        bool movedAny = false;
+        stemVerses_.clear();
+        for (const auto& pair : corpus_) {
+            std::unordered_set<int> seen(pair.target.begin(), pair.target.end());
+            for (int stem : seen) {
+                if (stemVerses_.size() <= static_cast<size_t>(stem)) stemVerses_.resize(stem + 1, 0);
+                ++stemVerses_[stem];
+            }
+        }
+        edges_.assign(verses_.size(), {});
+        for (size_t v = 0; v < verses_.size(); ++v) edges_[v].keptTo = verses_[v].synodal.size();
+        for (size_t v = 0; v + 1 < verses_.size(); ++v) {
+            if (verses_[v].chapter.empty() || verses_[v].chapter != verses_[v + 1].chapter) continue;
+            const auto& a = tokens_[v].russian;
+            const auto& b = tokens_[v + 1].russian;
+            if (a.size() < 2 || b.size() < 2) continue;
+            // Either the head of the next verse comes back, or the tail of this one goes on; each
+            // verse keeps a word at least.
+            double best = kMinGain;
+            size_t bestEnd = 0, bestBegin = 0;
+            for (size_t p = 1; p < b.size(); ++p) {
+                if (!b[p].afterPunctuation) continue;
+                const double gain = MoveGain(v + 1, 0, p, v);
+                if (gain > best) {
+                    best = gain;
+                    bestEnd = p;
+                    bestBegin = 0;
+                }
+            }
+            for (size_t p = std::max<size_t>(1, edges_[v].received); p < a.size(); ++p) {
+                if (!a[p].afterPunctuation) continue;
+                const double gain = MoveGain(v, p, a.size(), v + 1);
+                if (gain > best) {
+                    best = gain;
+                    bestBegin = p;
+                    bestEnd = 0;
+                }
+            }
+            if (bestEnd > 0) {
+                const size_t cut = b[bestEnd].offset;
+                edges_[v].after = Trimmed(verses_[v + 1].synodal.substr(0, cut));
+                edges_[v + 1].keptFrom = cut;
+                MoveTokens(v + 1, 0, bestEnd, v, false);
+            } else if (bestBegin > 0) {
+                const size_t cut = a[bestBegin].offset;
+                edges_[v + 1].before = Trimmed(verses_[v].synodal.substr(cut, edges_[v].keptTo - cut));
+                edges_[v + 1].received = a.size() - bestBegin;
+                edges_[v].keptTo = cut;
+                MoveTokens(v, bestBegin, a.size(), v + 1, true);
+            } else {
+                continue;
+            }
+            BarPairs(v);
+            BarPairs(v + 1);
+            movedAny = true;
+        }
+        return movedAny;
+    }
+
+    static std::string Trimmed(std::string text) {
+        while (!text.empty() && (text.back() == ' ' || text.back() == ',')) text.pop_back();
+        return text;
     }
 
     void BarPairs(size_t v) {
@@ -1101,6 +1266,15 @@ private:
     std::optional<WordAligner> aligner_;  // made once the corpus is complete
     std::optional<Cooccurrence> cooccurrence_;
     std::vector<std::vector<Choice>> choices_;            // [verse][word]
+    // Where a verse's Russian was cut for a neighbour (bytes of its Synodal text), and the clauses
+    // it took from its neighbours.
+    struct Edges {
+        size_t keptFrom = 0, keptTo = 0;
+        size_t received = 0;  // tokens at the front that came from the verse before
+        std::string before, after;
+    };
+    std::vector<Edges> edges_;
+    std::vector<int> stemVerses_;  // Russian stem -> verses it is in
 
     std::unordered_map<std::string, std::vector<std::string>> dictionaryWords_;  // English gloss -> Russian words
     std::unordered_map<std::string, std::vector<std::pair<size_t, std::string>>> elsewhere_;  // rare lemma -> (verse, word)
@@ -1110,8 +1284,11 @@ private:
 }  // namespace
 
 std::vector<std::vector<GlossResult>> BuildGlosses(const std::vector<GlossVerseInput>& verses,
-                                                   const GlossOptions& options) {
-    return Glosser(verses, options).Run();
+                                                   const GlossOptions& options, std::vector<std::string>* alignedTexts) {
+    Glosser glosser(verses, options);
+    auto results = glosser.Run();
+    if (alignedTexts) *alignedTexts = glosser.AlignedTexts();
+    return results;
 }
 
 }  // namespace tavrolex

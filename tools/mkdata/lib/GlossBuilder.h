@@ -36,6 +36,9 @@ struct GlossWordInput {
 struct GlossVerseInput {
     std::vector<GlossWordInput> words;
     std::string synodal;  // UTF-8, may be empty
+    // Verses of one chapter (the same non-empty key, next to each other) may pass a clause at their
+    // edge to each other where the Synodal ends a verse earlier or later than the Greek.
+    std::string chapter;
 };
 
 struct GlossResult {
@@ -63,8 +66,11 @@ struct GlossOptions {
     const EnglishRussianWords* dictionary = nullptr;
 };
 
-// One result per input word, verse by verse.
+// One result per input word, verse by verse. `alignedTexts`, when given, receives for each verse
+// the Russian its words were glossed from: its Synodal verse, less a clause given to a neighbour,
+// with a clause taken from one, after " | ".
 std::vector<std::vector<GlossResult>> BuildGlosses(const std::vector<GlossVerseInput>& verses,
-                                                   const GlossOptions& options = {});
+                                                   const GlossOptions& options = {},
+                                                   std::vector<std::string>* alignedTexts = nullptr);
 
 }  // namespace tavrolex

@@ -97,6 +97,7 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
             verses.emplace_back();
             auto found = synodal.find(key);
             if (found != synodal.end()) verses.back().synodal = found->second;
+            verses.back().chapter = raw[0] + ' ' + raw[1];
             verseWords.emplace_back();
         }
         verses.back().words.push_back({field(6), field(5), field(7), field(3)});
@@ -109,7 +110,8 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
         if (!dictionary.Load(options.dictionaryPath, error)) return false;
         glossOptions.dictionary = &dictionary;
     }
-    const auto results = BuildGlosses(verses, glossOptions);
+    std::vector<std::string> alignedTexts;
+    const auto results = BuildGlosses(verses, glossOptions, &alignedTexts);
 
     std::vector<GlossedWord> report;
     for (size_t v = 0; v < verses.size(); ++v) {
@@ -120,7 +122,7 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
             line += EscapeField(results[v][w].gloss);
             for (size_t f = 8; f < word.raw.size(); ++f) line += '\t' + word.raw[f];
             lines[word.line] = std::move(line);
-            report.push_back({references[v], &verses[v].words[w], &results[v][w], &verses[v].synodal});
+            report.push_back({references[v], &verses[v].words[w], &results[v][w], &alignedTexts[v]});
         }
     }
 

@@ -169,6 +169,7 @@ std::vector<RussianToken> TokenizeRussian(std::string_view verse) {
         token.lower = LowerRussian(token.surface);
         token.sentenceStart = sentenceStart;
         token.afterPunctuation = punctuation && !tokens.empty();
+        token.offset = start;
         tokens.push_back(std::move(token));
         sentenceStart = false;
         punctuation = false;

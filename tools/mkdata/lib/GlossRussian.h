@@ -14,6 +14,7 @@ struct RussianToken {
     std::string lower;           // lower case, ё as е
     bool sentenceStart = false;  // first in the verse or after . ! ? : ; “ (
     bool afterPunctuation = false;  // punctuation stands between it and the word before
+    size_t offset = 0;              // where it starts in the verse, in bytes
 };
 
 // Words of a verse: runs of letters and digits, a hyphen between letters kept inside the word;
