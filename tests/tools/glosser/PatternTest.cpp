@@ -141,6 +141,34 @@ TEST(GlossPatterns, AClauseAcrossTheVerseEdgeIsGlossedWhereItsGreekIs) {
     EXPECT_EQ(texts[firstOfNext], "Человек пришел. Человек сказал");
 }
 
+TEST(GlossPatterns, AWordOfTheRightClassJustWhereACommonWordStandsComesBeforeItsUsualRendering) {
+    Text text = Base();
+    text.Teach("ὁ:T-NSM ἄνθρωπος:N-NSM ἀγαπάω:V-PAI-3S ὁ:T-ASM θεός:N-ASM | человек любит Бога");
+    text.Teach("ὁ:T-NSM θεός:N-NSM ἀγαπάω:V-PAI-3S | Бог любит", 30).Teach("ὁ:T-NSM θεός:N-NSM ἐλεέω:V-PAI-3S | Бог милует", 30);
+    const size_t gap = text.Add("ὁ:T-NSM θεός:N-NSM ἀγαπάω:V-PAI-3S ὁ:T-ASM ἄνθρωπος:N-ASM καί:CONJ λέγω:V-PAI-3S | Бог милует человека и говорит");
+    // A pronoun is no content word: it keeps its usual rendering.
+    text.Teach("ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S αὐτός:P-DSM | Бог говорит ему");
+    const size_t pronoun = text.Add("ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S αὐτός:P-DSM | Бог говорит прямо");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[gap][2].gloss, "милует");
+    EXPECT_EQ(results[gap][2].source, GlossSource::VerseGap);
+    EXPECT_EQ(results[pronoun][3].gloss, "ему");
+}
+
+TEST(GlossPatterns, AWordTakesTheRestOfItsPhraseThatNoOtherWordTook) {
+    Text text = Base();
+    text.Teach("ὁ:T-NSM ἄνθρωπος:N-NSM ἄγω:V-IPI-3S | человек поведен");
+    text.Teach("ὁ:T-NSM ἄνθρωπος:N-NSM καυχάομαι:V-FDI-3S | человек хвалится");
+    const size_t passive = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM ἄγω:V-IPI-3S | человек поведен был");
+    const size_t without = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM καυχάομαι:V-FDI-3S ἄμετρος:A-APN | человек хвалится без меры");
+    // A common word leaves a neighbour the Synodal adds alone.
+    const size_t added = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM καυχάομαι:V-FDI-3S | человек хвалится громко");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[passive][2].gloss, "поведен был");
+    EXPECT_EQ(results[without][3].gloss, "без меры");
+    EXPECT_EQ(results[added][2].gloss, "хвалится");
+}
+
 TEST(GlossPatterns, FixedPhrasesDoNotSwapTheirWords) {
     Text text = Base();
     text.Teach("ἀποκρίνομαι:V-ADI-3S ὁ:T-NSM ἄνθρωπος:N-NSM | отвечал человек", 6);

@@ -1093,7 +1093,8 @@ private:
     // Words no table links and no rendering elsewhere places: each takes the unclaimed word of the
     // verse whose class fits it best, nearest to where it should stand; the best fits go first.
     void PlaceByClass(size_t v, const std::vector<size_t>& open, std::vector<char>* taken,
-                      std::vector<std::vector<int>>* placed, std::vector<GlossResult>* results, bool anyClass = false) {
+                      std::vector<std::vector<int>>* placed, std::vector<GlossResult>* results, bool anyClass = false,
+                      double maxDistance = kMaxPlaceDistance, double minFit = 0) {
         const auto& words = verses_[v].words;
         const auto& t = tokens_[v];
         std::vector<Candidate> candidates;
@@ -1109,7 +1110,7 @@ private:
                 const unsigned classes = t.classes[p];
                 const double fit = (classes & preferred) == classes ? 1.0 : (classes & preferred) ? 0.6 : 0.3;
                 const double distance = PlaceDistance(v, w, static_cast<int>(p), *placed);
-                if (distance > kMaxPlaceDistance) continue;
+                if (distance > maxDistance || fit < minFit) continue;
                 candidates.push_back({fit / (1 + distance), distance, static_cast<int>(w), static_cast<int>(p), 0});
             }
         }
@@ -1126,6 +1127,7 @@ private:
         }
     }
     static constexpr double kMaxPlaceDistance = 4;
+    static constexpr double kGapPlace = 0.5;  // tokens: the very place the neighbours leave
 
     // The verse's own words first, then renderings from elsewhere, the English gloss last. A rare
     // lemma's renderings elsewhere rest on few verses, so for it a fitting word in the gap its
@@ -1179,6 +1181,14 @@ private:
             return list;
         };
         PlaceByClass(v, stillOpen(true), &taken, &placed, &results);
+        // A word of the right class just where a common word should stand says it in this verse
+        // better than the lemma's usual rendering elsewhere (εὐλογίας "красноречием", not
+        // "благословения").
+        std::vector<size_t> openContent;
+        for (size_t w : stillOpen(false)) {
+            if (IsContentWord(words[w].morph)) openContent.push_back(w);
+        }
+        PlaceByClass(v, openContent, &taken, &placed, &results, false, kGapPlace, 1.0);
         for (size_t w = 0; w < n; ++w) {
             if (!open[w] || !placed[w].empty()) continue;
             if (const std::string* usual = UsualRendering(words, w)) {
@@ -1212,7 +1222,86 @@ private:
                          : fromDictionary               ? GlossResult{*fromDictionary, GlossSource::Dictionary}
                                                         : GlossResult{word.english, GlossSource::English};
         }
+        for (size_t w = 0; w < n; ++w) {
+            if (results[w].source == GlossSource::Aligned || results[w].source == GlossSource::LemmaInVerse ||
+                results[w].source == GlossSource::VerseGap) {
+                TakeLeftNeighbours(v, w, &taken, &placed, &results[w]);
+            }
+        }
         return results;
+    }
+
+    // Words of the verse no Greek word took, right next to a rare word's own Russian, may be the
+    // rest of its phrase: a noun's adjective (ἀτιμίαν "низком употреблении", ἐπαύριον "другой
+    // день"), an adjective's noun (ἀποστασίου "разводное письмо"), "без" (ἄμετρα "без меры"), a
+    // verb's verb (ηὐκαίρουν "проводили время"); alone, "употреблении", "день", "меры" or "время"
+    // would say something else. Other neighbours are more often words the Synodal adds. A common
+    // word takes only the auxiliary of its passive (ἤγετο "поведен был").
+    void TakeLeftNeighbours(size_t v, size_t w, std::vector<char>* taken, std::vector<std::vector<int>>* placed,
+                            GlossResult* result) {
+        const auto& word = verses_[v].words[w];
+        auto& positions = (*placed)[w];
+        if (positions.empty() || !SaysSomething(word) || IsCapitalisedLemma(word.lemma)) return;
+        const auto& t = tokens_[v];
+        const int m = static_cast<int>(t.russian.size());
+        const bool rare = IsRare(word), verb = word.morph.compare(0, 2, "V-") == 0;
+        constexpr unsigned kVerbal = kRuVerb | kRuInfinitive | kRuGerund | kRuShort;
+        constexpr unsigned kModifier = kRuAdjective | kRuParticiple | kRuNumeral;
+        auto all = [&](unsigned classes) {
+            return std::all_of(positions.begin(), positions.end(), [&](int p) { return (t.classes[p] & classes) != 0; });
+        };
+        auto any = [&](unsigned classes) {
+            return std::any_of(positions.begin(), positions.end(), [&](int p) { return (t.classes[p] & classes) != 0; });
+        };
+        auto free = [&](int p) {
+            if (p < 0 || p >= m || (*taken)[p] || t.nameToken[p] || t.capital[p]) return false;
+            const std::string& lower = t.russian[p].lower;
+            return !IsRussianFunctionWord(lower) && !IsPersonalPronoun(lower) && !IsClosedClassRussian(lower) &&
+                   !(t.classes[p] & (kRuPronoun | kRuFunction));
+        };
+        auto toBe = [&](int p) {
+            if (p < 0 || p >= m || (*taken)[p]) return false;
+            const std::string& lower = t.russian[p].lower;
+            return IsRussianAuxiliary(lower) && lower.compare(0, 2, "б") == 0 && lower != "бы" && lower != "бывает";
+        };
+        // An active participle governs the noun after it rather than describing it (несущий кувшин).
+        auto active = [&](int p) {
+            const std::string& lower = t.russian[p].lower;
+            const std::string_view tail = std::string_view(lower).substr(lower.size() > 12 ? lower.size() - 12 : 0);
+            for (std::string_view mark : {"ющ", "ущ", "ащ", "ящ", "вш"}) {
+                if (tail.find(mark) != std::string_view::npos) return true;
+            }
+            return false;
+        };
+        const bool verbNeeded = verb && !any(kVerbal | kRuParticiple);
+        auto fitsLeft = [&](int p) {
+            if (verb && any(kRuShort) && toBe(p)) return true;
+            if (!rare) return false;
+            if (p >= 0 && !(*taken)[p] && t.russian[p].lower == "без") return true;
+            if (!free(p)) return false;
+            if (verb) return verbNeeded && (t.classes[p] & kVerbal);
+            return any(kRuNoun) && (t.classes[p] & kModifier) && !(t.classes[p] & kRuNoun) && !active(p);
+        };
+        auto fitsRight = [&](int p) {
+            if (verb && any(kRuShort) && toBe(p)) return true;
+            if (!rare || !free(p)) return false;
+            if (verb) return verbNeeded && (t.classes[p] & kVerbal);
+            return all(kModifier) && (t.classes[p] & kRuNoun) && !(t.classes[p] & kModifier);
+        };
+        const size_t before = positions.size();
+        while (positions.size() < options_.maxWords) {
+            const int left = positions.front() - 1, right = positions.back() + 1;
+            if (fitsLeft(left) && !t.russian[positions.front()].afterPunctuation) {
+                positions.insert(positions.begin(), left);
+                (*taken)[left] = 1;
+            } else if (right < m && fitsRight(right) && !t.russian[right].afterPunctuation) {
+                positions.push_back(right);
+                (*taken)[right] = 1;
+            } else {
+                break;
+            }
+        }
+        if (positions.size() != before) result->gloss = Rendering(v, positions, AsPrinted(word), nullptr);
     }
 
     // A participle glossed by a finite verb (λέγων "сказал") takes a participle or gerund instead:
