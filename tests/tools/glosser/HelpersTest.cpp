@@ -1,5 +1,5 @@
 // The glosser's smaller parts: Russian forms of one word, gerunds made from a verb, word classes
-// settled by the text's other forms, the best assignment and shared verses.
+// settled by the text's other forms, the best assignment, shared verses and ὅτι by its sense.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GlossCooccurrence.h"
+#include "GlossFunctionWords.h"
 #include "GlossMatching.h"
 #include "GlossRussian.h"
 #include "RussianWordClass.h"
@@ -107,6 +108,32 @@ TEST(Cooccurrence, DiceOverVerses) {
     EXPECT_EQ(together.Dice(0, 12), 0.0);
     EXPECT_EQ(together.Dice(5, 10), 0.0);
     EXPECT_EQ(together.Dice(-1, 10), 0.0);
+}
+
+
+// ὅτι by the sense its source gloss gives: direct speech, a cause, or a content clause.
+TEST(SenseOfConjunction, SpeechAndCauseAreNotAContentClause) {
+    struct Case {
+        const char* lemma;
+        const char* english;
+        const char* gloss;
+        const char* expected;  // "" keeps the gloss
+    };
+    const Case cases[] = {
+        {"ὅτι", "-", "что", ":"},
+        {"ὅτι", "-", "потому", ":"},
+        {"ὅτι", "-", ":", ""},
+        {"ὅτι", "because", "что", "потому что"},
+        {"ὅτι", "For", "потому", "потому что"},
+        {"ὅτι", "[for]", "что", "потому что"},
+        {"ὅτι", "because", "ибо", ""},
+        {"ὅτι", "that", "что", ""},
+        {"ὅτι", "forasmuch", "что", ""},
+        {"γάρ", "-", "ибо", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SenseOfConjunction(c.lemma, c.english, c.gloss), std::string_view(c.expected)) << c.english << " " << c.gloss;
+    }
 }
 
 }  // namespace

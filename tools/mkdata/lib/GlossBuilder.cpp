@@ -1227,6 +1227,8 @@ private:
                 results[w].source == GlossSource::VerseGap) {
                 TakeLeftNeighbours(v, w, &taken, &placed, &results[w]);
             }
+            const std::string_view sense = SenseOfConjunction(words[w].lemma, words[w].english, results[w].gloss);
+            if (!sense.empty()) results[w].gloss = std::string(sense);
         }
         return results;
     }

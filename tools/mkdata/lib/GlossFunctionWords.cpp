@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace tavrolex {
 namespace {
@@ -101,7 +102,7 @@ constexpr std::array kFunctionWords = {
     FunctionWord{"ἐπί", "", "на", "на к при над за по в во у против о об"},
     FunctionWord{"πρός", "", "к", "к ко у для с со против на"},
     // διά with the accusative gives the cause (διὰ τὴν φωνήν, "ради голоса"), never the way through.
-    FunctionWord{"διά", "PREP-A", "ради", "за ради для по от из-за потому поэтому"},
+    FunctionWord{"διά", "PREP-A", "ради", "за ради по от из-за потому поэтому"},
     FunctionWord{"διά", "", "через", "через за для ради по чрез посредством от"},
     FunctionWord{"ἀπό", "", "от", "от с со из ото"},
     FunctionWord{"κατά", "", "по", "по против на в во"},
@@ -137,6 +138,22 @@ bool IsAcceptedRendering(const FunctionWord& entry, std::string_view lowerWord) 
         rest.remove_prefix(space + 1);
     }
     return false;
+}
+
+std::string_view SenseOfConjunction(std::string_view lemma, std::string_view english, std::string_view gloss) {
+    if (lemma != "ὅτι") return {};
+    const size_t start = english.find_first_not_of(" [(");
+    english.remove_prefix(start == std::string_view::npos ? english.size() : start);
+    auto startsWith = [&](std::string_view word) {
+        if (english.size() < word.size()) return false;
+        for (size_t i = 0; i < word.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(english[i])) != word[i]) return false;
+        }
+        return english.size() == word.size() || !std::isalpha(static_cast<unsigned char>(english[word.size()]));
+    };
+    if (english == "-") return gloss == ":" ? std::string_view{} : std::string_view(":");
+    if ((startsWith("because") || startsWith("for")) && (gloss == "что" || gloss == "потому")) return "потому что";
+    return {};
 }
 
 bool IsArticle(std::string_view morph) { return morph.size() >= 2 && morph.substr(0, 2) == "T-"; }

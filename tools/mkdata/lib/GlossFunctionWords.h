@@ -19,6 +19,11 @@ const FunctionWord* FindFunctionWord(std::string_view lemma, std::string_view mo
 // Whether a word of the "accepted" list of the entry.
 bool IsAcceptedRendering(const FunctionWord& entry, std::string_view lowerWord);
 
+// ὅτι before direct speech (the source glosses it "-") only marks that speech follows, as the
+// Synodal's colon does: ":". A causal one ("because", "for") is "потому что", never the "что" of a
+// content clause nor half of "потому что". Returns the better gloss, or "" to keep `gloss`.
+std::string_view SenseOfConjunction(std::string_view lemma, std::string_view english, std::string_view gloss);
+
 // The article (morphology code "T-..."): no Russian counterpart, its gloss stays empty.
 bool IsArticle(std::string_view morph);
 
