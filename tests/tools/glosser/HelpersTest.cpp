@@ -9,6 +9,7 @@
 #include "GlossCooccurrence.h"
 #include "GlossFunctionWords.h"
 #include "GlossMatching.h"
+#include "GlossRenderings.h"
 #include "GlossRussian.h"
 #include "RussianWordClass.h"
 
@@ -134,6 +135,28 @@ TEST(SenseOfConjunction, SpeechAndCauseAreNotAContentClause) {
     for (const auto& c : cases) {
         EXPECT_EQ(SenseOfConjunction(c.lemma, c.english, c.gloss), std::string_view(c.expected)) << c.english << " " << c.gloss;
     }
+}
+
+// Codes that differ in nothing Russian shows share a key; tense, mood, person, case and degree
+// keep theirs apart.
+TEST(ShapeKey, WhatRussianShowsOfTheCode) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool same;
+    };
+    const Case cases[] = {
+        {"V-2AAI-3S", "V-AAI-3S", true},     {"V-AAI-3S", "V-IAI-3S", true},   {"V-AAM-2P", "V-PAM-2P", true},
+        {"V-AAM-2P", "V-AAN", false},        {"V-AAM-2P", "V-AAI-2P", false},  {"V-AAI-3S", "V-PAI-3S", false},
+        {"V-AAI-3S", "V-API-3S", false},     {"V-AAI-3S", "V-AAI-3P", false},  {"V-PAP-NSM", "V-PAP-NSF", true},
+        {"V-PAP-NSM", "V-PAP-ASM", false},   {"N-NSF", "N-NSM", true},         {"N-NSF", "N-GSF", false},
+        {"A-NSM-C", "A-NSM", false},         {"P-1DS", "P-1DP", false},        {"N-NSM", "N-NSM-T", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShapeKey("x", c.first) == ShapeKey("x", c.second), c.same) << c.first << " " << c.second;
+        EXPECT_FALSE(ShapeKey("x", c.first).empty()) << c.first;
+    }
+    for (const char* plain : {"CONJ", "ADV", "N-PRI", "V-"}) EXPECT_EQ(ShapeKey("x", plain), "") << plain;
 }
 
 }  // namespace

@@ -894,16 +894,17 @@ private:
                 std::string key;
                 const std::string shown = Rendering(v, choice.positions, AsPrinted(word), &key);
                 counts_.Add(FormKey(word.lemma, word.morph), key, shown, choice.strength);
-                for (const std::string& verbKey : {VoiceMoodKey(word.lemma, word.morph), VoiceKey(word.lemma, word.morph)}) {
-                    if (!verbKey.empty()) counts_.Add(verbKey, key, shown, choice.strength);
+                for (const std::string& broader : {ShapeKey(word.lemma, word.morph), VoiceMoodKey(word.lemma, word.morph),
+                                                   VoiceKey(word.lemma, word.morph)}) {
+                    if (!broader.empty()) counts_.Add(broader, key, shown, choice.strength);
                 }
                 counts_.Add(LemmaKey(word.lemma), key, shown, choice.strength);
             }
         }
     }
 
-    // The lemma's usual rendering, from the most particular key to the least: its code, its voice
-    // and mood, the lemma. Only renderings that fit the word's class count, and for a participle
+    // The lemma's usual rendering, from the most particular key to the least: its code, what of
+    // the code Russian shows, its voice and mood, the lemma. Only renderings that fit the word's class count, and for a participle
     // a participle or gerund rendering goes first.
     const std::string* UsualRendering(const std::vector<GlossWordInput>& words, size_t w) const {
         const auto& word = words[w];
@@ -918,8 +919,9 @@ private:
         // An active verb's rendering from another voice is a reflexive one (вознесся for ἀνελάβετε).
         const bool active = VoiceKey(word.lemma, word.morph) == LemmaKey(word.lemma) + "\t\ta";
         auto sameVoice = [&](const std::string& display) { return fits(display) && !(active && IsReflexive(display)); };
-        const std::string keys[] = {FormKey(word.lemma, word.morph), VoiceMoodKey(word.lemma, word.morph),
-                                    VoiceKey(word.lemma, word.morph), LemmaKey(word.lemma)};
+        const std::string keys[] = {FormKey(word.lemma, word.morph), ShapeKey(word.lemma, word.morph),
+                                    VoiceMoodKey(word.lemma, word.morph), VoiceKey(word.lemma, word.morph),
+                                    LemmaKey(word.lemma)};
         if (IsParticiple(word.morph) && !substantive) {
             for (const auto& key : keys) {
                 if (const std::string* best = key.empty() ? nullptr : counts_.Best(key, participle)) return best;

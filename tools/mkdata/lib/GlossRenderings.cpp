@@ -74,6 +74,35 @@ std::string VoiceMood(std::string_view morph) {
 
 }  // namespace
 
+std::string ShapeKey(std::string_view lemma, std::string_view morph) {
+    std::string shape;
+    const size_t dash = morph.find('-');
+    if (dash == std::string_view::npos) return {};
+    const std::string_view part = morph.substr(0, dash);
+    std::string_view code = morph.substr(dash + 1);
+    const size_t next = code.find('-');
+    const std::string_view rest = next == std::string_view::npos ? std::string_view() : code.substr(next + 1);
+    code = code.substr(0, next);
+    if (part == "V") {
+        if (!code.empty() && code[0] >= '0' && code[0] <= '9') code.remove_prefix(1);
+        if (code.size() < 3) return {};
+        const char tense = code[0], voice = code[1], mood = code[2];
+        shape += voice == 'A' ? 'a' : (voice == 'M' || voice == 'D') ? 'm' : (voice == 'P' || voice == 'O') ? 'p' : 'e';
+        // An imperative or infinitive is one Russian form whatever the tense.
+        shape += (mood == 'M' || mood == 'N') ? '-' : tense == 'P' ? 'p' : tense == 'F' ? 'f' : 'a';
+        shape += (mood == 'I' || mood == 'S' || mood == 'O') ? 'f' : mood == 'R' ? 'P' : mood;
+        shape += rest.substr(0, 2);  // person and number, or the participle's case and number
+    } else {
+        // N-NSF, A-GPM-C, P-1DS, D-ASN: case and number, and a degree.
+        std::string_view inflection = code;
+        if (!inflection.empty() && inflection[0] >= '1' && inflection[0] <= '3') inflection.remove_prefix(1);
+        if (inflection.size() < 2 || inflection == "PRI") return {};
+        shape = std::string(inflection.substr(0, 2));
+        if (rest == "C" || rest == "S") shape += rest;
+    }
+    return std::string(lemma) + "\t\t\t" + shape;
+}
+
 std::string VoiceMoodKey(std::string_view lemma, std::string_view morph) {
     const std::string code = VoiceMood(morph);
     return code.empty() ? code : std::string(lemma) + "\t\t" + code;

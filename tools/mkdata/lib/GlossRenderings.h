@@ -38,6 +38,11 @@ private:
 
 // The keys a rendering is counted under, from the most to the least particular.
 std::string FormKey(std::string_view lemma, std::string_view morph);
+// What of the code Russian shows: a verb's voice, tense as past, present or future, mood
+// (indicative, imperative, infinitive, participle) and person and number or case and number; the
+// case, number and degree of any other inflected word. Codes that differ in nothing Russian shows
+// (V-2AAI-3S and V-AAI-3S, N-NSF and N-NSM) share it; "" for words without inflection.
+std::string ShapeKey(std::string_view lemma, std::string_view morph);
 // Voice (active, middle, passive, either) and mood class (finite, participle, infinitive) of a
 // verb's code; "" for any other word.
 std::string VoiceMoodKey(std::string_view lemma, std::string_view morph);
