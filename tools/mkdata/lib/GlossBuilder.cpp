@@ -1305,6 +1305,26 @@ private:
                 break;
             }
         }
+        // A rare verb the Synodal says by a verb and its object or complement takes the rest when
+        // no word took it: "начал говорить", "причинил вреда", "были в опасности".
+        if (rare && verb && any(kRuVerb | kRuInfinitive) && positions.size() < options_.maxWords) {
+            const int right = positions.back() + 1;
+            static constexpr std::string_view kPrepositions[] = {"в", "во", "на", "с", "со", "к", "ко", "о", "об", "от", "из"};
+            auto noun = [&](int p) { return free(p) && (t.classes[p] & kRuNoun) && !(t.classes[p] & kModifier); };
+            const bool preposition = right + 1 < m && !(*taken)[right] &&
+                                     std::find(std::begin(kPrepositions), std::end(kPrepositions), t.russian[right].lower) !=
+                                         std::end(kPrepositions);
+            if (right < m && !t.russian[right].afterPunctuation) {
+                if (noun(right) || (free(right) && t.classes[right] == kRuInfinitive)) {
+                    positions.push_back(right);
+                    (*taken)[right] = 1;
+                } else if (preposition && positions.size() + 2 <= options_.maxWords && noun(right + 1) &&
+                           !t.russian[right + 1].afterPunctuation) {
+                    positions.insert(positions.end(), {right, right + 1});
+                    (*taken)[right] = (*taken)[right + 1] = 1;
+                }
+            }
+        }
         if (positions.size() != before) result->gloss = Rendering(v, positions, AsPrinted(word), nullptr);
     }
 
