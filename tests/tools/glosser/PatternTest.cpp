@@ -169,6 +169,15 @@ TEST(GlossPatterns, AWordTakesTheRestOfItsPhraseThatNoOtherWordTook) {
     EXPECT_EQ(results[added][2].gloss, "хвалится");
 }
 
+TEST(GlossPatterns, AUsualRenderingIsWrittenAsTheVerseWritesTheWord) {
+    Text text = Base();
+    text.Teach("ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S αὐτός:P-DSM | Бог говорит Ему");
+    const size_t verse = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM λέγω:V-PAI-3S αὐτός:P-DSM αὐτός:P-DSM | человек говорит ему");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[verse][3].gloss, "ему");
+    EXPECT_EQ(results[verse][4].gloss, "ему");
+}
+
 TEST(GlossPatterns, FixedPhrasesDoNotSwapTheirWords) {
     Text text = Base();
     text.Teach("ἀποκρίνομαι:V-ADI-3S ὁ:T-NSM ἄνθρωπος:N-NSM | отвечал человек", 6);

@@ -1231,8 +1231,25 @@ private:
             }
             const std::string_view sense = SenseOfConjunction(words[w].lemma, words[w].english, results[w].gloss);
             if (!sense.empty()) results[w].gloss = std::string(sense);
+            if ((results[w].source == GlossSource::FunctionWord || results[w].source == GlossSource::LemmaDefault) &&
+                !IsCapitalisedLemma(words[w].lemma)) {
+                CaseAsTheVerse(v, &results[w].gloss);
+            }
         }
         return results;
+    }
+
+    // A gloss from other verses cannot tell whom a pronoun of reverence means here: where the verse
+    // has the same word, it is written as the verse writes it (Моисей's "его", not Christ's "Его").
+    void CaseAsTheVerse(size_t v, std::string* gloss) const {
+        const std::string first = gloss->substr(0, gloss->find(' '));
+        const std::string lower = LowerRussian(first);
+        const auto& t = tokens_[v];
+        for (size_t p = 0; p < t.russian.size(); ++p) {
+            if (t.russian[p].lower != lower || t.russian[p].sentenceStart) continue;
+            gloss->replace(0, first.size(), t.display[p]);
+            return;
+        }
     }
 
     // Words of the verse no Greek word took, right next to a rare word's own Russian, may be the
