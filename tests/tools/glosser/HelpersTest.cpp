@@ -137,6 +137,25 @@ TEST(SenseOfConjunction, SpeechAndCauseAreNotAContentClause) {
     }
 }
 
+TEST(ImpersonalHappening, ItCameToPassIsANeuterPast) {
+    struct Case {
+        const char* morph;
+        const char* english;
+        const char* gloss;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"V-2ADI-3S", "it came to pass", "был", "было"},   {"V-2ADI-3S", "It came to pass", "стал", "было"},
+        {"V-2ADI-3S", "It happened", "подходил", "было"},  {"V-2ADI-3S", "it came to pass", "случилось", ""},
+        {"V-2ADI-3S", "it came to pass", "было", ""},      {"V-2ADI-3S", "he became", "был", ""},
+        {"V-2ADI-3P", "it came to pass", "были", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ImpersonalHappening("γίνομαι", c.morph, c.english, c.gloss), std::string_view(c.expected)) << c.english << " " << c.gloss;
+    }
+    EXPECT_EQ(ImpersonalHappening("εἰμί", "V-IAI-3S", "it came to pass", "был"), "");
+}
+
 // Codes that differ in nothing Russian shows share a key; tense, mood, person, case and degree
 // keep theirs apart.
 TEST(ShapeKey, WhatRussianShowsOfTheCode) {

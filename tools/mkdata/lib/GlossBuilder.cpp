@@ -1229,7 +1229,8 @@ private:
                 results[w].source == GlossSource::VerseGap) {
                 TakeLeftNeighbours(v, w, &taken, &placed, &results[w]);
             }
-            const std::string_view sense = SenseOfConjunction(words[w].lemma, words[w].english, results[w].gloss);
+            std::string_view sense = SenseOfConjunction(words[w].lemma, words[w].english, results[w].gloss);
+            if (sense.empty()) sense = ImpersonalHappening(words[w].lemma, words[w].morph, words[w].english, results[w].gloss);
             if (!sense.empty()) results[w].gloss = std::string(sense);
             if ((results[w].source == GlossSource::FunctionWord || results[w].source == GlossSource::LemmaDefault) &&
                 !IsCapitalisedLemma(words[w].lemma)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 
 namespace tavrolex {
 namespace {
@@ -154,6 +155,21 @@ std::string_view SenseOfConjunction(std::string_view lemma, std::string_view eng
     if (english == "-") return gloss == ":" ? std::string_view{} : std::string_view(":");
     if ((startsWith("because") || startsWith("for")) && (gloss == "что" || gloss == "потому")) return "потому что";
     return {};
+}
+
+std::string_view ImpersonalHappening(std::string_view lemma, std::string_view morph, std::string_view english,
+                                     std::string_view gloss) {
+    if (lemma != "γίνομαι" || morph.size() < 3 || morph.substr(morph.size() - 3) != "-3S") return {};
+    std::string lower(english);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("it came to pass") == std::string::npos && lower.find("it happened") == std::string::npos) return {};
+    // A neuter past says it already: было, случилось, сделалось.
+    for (std::string_view ending : {"ло", "лось"}) {
+        const size_t space = gloss.find(' ');
+        const std::string_view first = gloss.substr(0, space);
+        if (first.size() >= ending.size() && first.substr(first.size() - ending.size()) == ending) return {};
+    }
+    return "было";
 }
 
 bool IsArticle(std::string_view morph) { return morph.size() >= 2 && morph.substr(0, 2) == "T-"; }

@@ -24,6 +24,11 @@ bool IsAcceptedRendering(const FunctionWord& entry, std::string_view lowerWord);
 // content clause nor half of "потому что". Returns the better gloss, or "" to keep `gloss`.
 std::string_view SenseOfConjunction(std::string_view lemma, std::string_view english, std::string_view gloss);
 
+// ἐγένετο "it came to pass" is impersonal: a gloss that names no neuter past (был, стал) says
+// something else; it is "было". Returns the better gloss, or "" to keep `gloss`.
+std::string_view ImpersonalHappening(std::string_view lemma, std::string_view morph, std::string_view english,
+                                     std::string_view gloss);
+
 // The article (morphology code "T-..."): no Russian counterpart, its gloss stays empty.
 bool IsArticle(std::string_view morph);
 
