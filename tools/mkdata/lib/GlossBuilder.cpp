@@ -1129,7 +1129,7 @@ private:
         }
     }
     static constexpr double kMaxPlaceDistance = 4;
-    static constexpr double kGapPlace = 0.5;  // tokens: the very place the neighbours leave
+    static constexpr double kGapPlace = 1;  // tokens: the very place the neighbours leave
 
     // The verse's own words first, then renderings from elsewhere, the English gloss last. A rare
     // lemma's renderings elsewhere rest on few verses, so for it a fitting word in the gap its
@@ -1187,8 +1187,9 @@ private:
         // better than the lemma's usual rendering elsewhere (εὐλογίας "красноречием", not
         // "благословения").
         std::vector<size_t> openContent;
+        // Not a word negative in itself (ἀγνοοῦσιν), which the gap's "понимают" would reverse.
         for (size_t w : stillOpen(false)) {
-            if (IsContentWord(words[w].morph)) openContent.push_back(w);
+            if (IsContentWord(words[w].morph) && !IsNegativeLemma(words[w])) openContent.push_back(w);
         }
         PlaceByClass(v, openContent, &taken, &placed, &results, false, kGapPlace, 1.0);
         for (size_t w = 0; w < n; ++w) {
