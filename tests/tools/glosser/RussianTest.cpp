@@ -73,5 +73,23 @@ TEST(RussianCasing, DropsOnlyTheCapitalOfASentenceStart) {
     EXPECT_EQ(display, (std::vector<std::string>{"слово", "было", "Бог", "есть", "родословие", "Иисуса", "и", "Он"}));
 }
 
+// A Greek personal pronoun takes a Russian one of its person and number; a nominative only a
+// nominative, while oblique cases may be said by a clause's subject.
+TEST(PronounAgrees, PersonNumberAndTheNominative) {
+    struct Case {
+        const char* morph;
+        const char* russian;
+        bool agrees;
+    };
+    const Case cases[] = {
+        {"P-APM", "их", true},    {"P-APM", "они", true},   {"P-APM", "его", false},  {"P-NSM", "он", true},
+        {"P-NSM", "его", false},  {"P-NPM", "им", false},   {"P-DPM", "им", true},    {"P-DSM", "им", true},
+        {"P-2AP", "вас", true},   {"P-2AP", "нас", false},  {"P-1NS", "мне", false},  {"P-1DS", "я", true},
+        {"P-GSM", "он", true},    {"P-1NS-K", "я", true},   {"P-ASF", "ее", true},    {"P-ASM", "себя", true},
+        {"D-NSM", "его", true},   {"N-NSM", "они", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PronounAgrees(c.morph, c.russian), c.agrees) << c.morph << " " << c.russian;
+}
+
 }  // namespace
 }  // namespace tavrolex

@@ -83,6 +83,47 @@ bool IsPersonalPronoun(std::string_view lower) {
     return false;
 }
 
+bool PronounAgrees(std::string_view greekMorph, std::string_view russianLower) {
+    struct Pronoun {
+        std::string_view words;
+        int person;
+        char number;  // S, P, or ? for both
+        bool nominative;
+    };
+    static constexpr Pronoun kPronouns[] = {
+        {"я", 1, 'S', true},     {"меня мне мной мною", 1, 'S', false},
+        {"мы", 1, 'P', true},    {"нас нам нами", 1, 'P', false},
+        {"ты", 2, 'S', true},    {"тебя тебе тобой тобою", 2, 'S', false},
+        {"вы", 2, 'P', true},    {"вас вам вами", 2, 'P', false},
+        {"он она оно", 3, 'S', true}, {"его ему нем него нему ее ей ею нее ней нею", 3, 'S', false},
+        {"они", 3, 'P', true},   {"их них ими ними", 3, 'P', false},
+        {"им ним", 3, '?', false},
+    };
+    if (greekMorph.substr(0, 2) != "P-") return true;
+    std::string_view code = greekMorph.substr(2, greekMorph.find('-', 2) - 2);
+    int person = 3;
+    if (!code.empty() && (code[0] == '1' || code[0] == '2')) {
+        person = code[0] - '0';
+        code.remove_prefix(1);
+    }
+    if (code.size() < 2) return true;
+    const char greekCase = code[0], number = code[1];
+    for (const auto& pronoun : kPronouns) {
+        std::string_view rest = pronoun.words;
+        while (!rest.empty()) {
+            const size_t space = rest.find(' ');
+            if (rest.substr(0, space) == russianLower) {
+                if (pronoun.person != person) return false;
+                if (pronoun.number != '?' && (number == 'S' || number == 'P') && pronoun.number != number) return false;
+                return !(greekCase == 'N' && !pronoun.nominative);
+            }
+            if (space == std::string_view::npos) break;
+            rest.remove_prefix(space + 1);
+        }
+    }
+    return true;
+}
+
 bool IsRussianAuxiliary(std::string_view lower) {
     // "есть" is left out: it is "to eat" as often.
     static constexpr std::string_view kWords[] = {
