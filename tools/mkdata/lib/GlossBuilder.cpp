@@ -1366,8 +1366,12 @@ private:
         std::string_view code = std::string_view(words[w].morph).substr(2);
         if (!code.empty() && code[0] >= '0' && code[0] <= '9') code.remove_prefix(1);
         const bool perfective = !code.empty() && code[0] != 'P' && code[0] != 'I';
+        // A passive participle is no gerund of an active verb (παιδευόμενοι is not "наказывая"); a
+        // reflexive one says it (συνηγμένων "собравшись").
+        const bool passive = code.size() >= 2 && code[1] == 'P';
         for (const auto& word : Words(result->gloss)) {
             if (!(GuessRussianClasses(word) & kRuVerb)) continue;
+            if (passive && !IsReflexive(word)) break;
             const std::string gerund = GerundOf(word, perfective);
             if (!gerund.empty()) {
                 *result = {gerund, GlossSource::GerundForm};
