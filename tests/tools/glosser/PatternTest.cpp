@@ -163,9 +163,12 @@ TEST(GlossPatterns, AWordTakesTheRestOfItsPhraseThatNoOtherWordTook) {
     const size_t without = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM καυχάομαι:V-FDI-3S ἄμετρος:A-APN | человек хвалится без меры");
     // A common word leaves a neighbour the Synodal adds alone.
     const size_t added = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM καυχάομαι:V-FDI-3S | человек хвалится громко");
+    // A rare adverb said by a noun keeps its preposition.
+    const size_t preposition = text.Add("ὁ:T-NSM ἄνθρωπος:N-NSM καυχάομαι:V-FDI-3S μόλις:ADV | человек хвалится с трудом");
     const auto results = text.Gloss();
     EXPECT_EQ(results[passive][2].gloss, "поведен был");
     EXPECT_EQ(results[without][3].gloss, "без меры");
+    EXPECT_EQ(results[preposition][3].gloss, "с трудом");
     EXPECT_EQ(results[added][2].gloss, "хвалится");
 }
 
@@ -321,7 +324,7 @@ TEST(GlossPatterns, DictionaryWordsForTheEnglishGlossTellRareWordsApart) {
     EXPECT_EQ(results[both][1].gloss, "сохранит");
     EXPECT_EQ(results[verb][2].gloss, "испытает");
     EXPECT_EQ(results[phrase][2].gloss, "семь раз");
-    EXPECT_EQ(results[absent][0].gloss, "отсутствии");
+    EXPECT_EQ(results[absent][0].gloss, "в отсутствии");
 }
 
 }  // namespace

@@ -1280,6 +1280,7 @@ private:
         auto free = [&](int p) {
             if (p < 0 || p >= m || (*taken)[p] || t.nameToken[p] || t.capital[p]) return false;
             const std::string& lower = t.russian[p].lower;
+            if (t.classes[p] & kRuNumeral) return true;  // трех тысяч
             return !IsRussianFunctionWord(lower) && !IsPersonalPronoun(lower) && !IsClosedClassRussian(lower) &&
                    !(t.classes[p] & (kRuPronoun | kRuFunction));
         };
@@ -1304,7 +1305,7 @@ private:
             if (p >= 0 && !(*taken)[p] && t.russian[p].lower == "без") return true;
             if (!free(p)) return false;
             if (verb) return verbNeeded && (t.classes[p] & kVerbal);
-            return any(kRuNoun) && (t.classes[p] & kModifier) && !(t.classes[p] & kRuNoun) && !active(p);
+            return any(kRuNoun) && (t.classes[p] & (kModifier | kRuShort)) && !(t.classes[p] & kRuNoun) && !active(p);
         };
         auto fitsRight = [&](int p) {
             if (verb && any(kRuShort) && toBe(p)) return true;
@@ -1326,14 +1327,17 @@ private:
             }
         }
         // A rare verb the Synodal says by a verb and its object or complement takes the rest when
-        // no word took it: "начал говорить", "причинил вреда", "были в опасности".
-        if (rare && verb && any(kRuVerb | kRuInfinitive) && positions.size() < options_.maxWords) {
+        // no word took it: "начал говорить", "причинил вреда", "были в опасности", "становясь на
+        // колени".
+        static constexpr std::string_view kPrepositions[] = {"в", "во", "на", "с", "со", "к", "ко", "о", "об", "от", "из", "при"};
+        auto isPreposition = [&](int p) {
+            return p >= 0 && p < m && !(*taken)[p] &&
+                   std::find(std::begin(kPrepositions), std::end(kPrepositions), t.russian[p].lower) != std::end(kPrepositions);
+        };
+        if (rare && verb && any(kRuVerb | kRuInfinitive | kRuGerund | kRuParticiple) && positions.size() < options_.maxWords) {
             const int right = positions.back() + 1;
-            static constexpr std::string_view kPrepositions[] = {"в", "во", "на", "с", "со", "к", "ко", "о", "об", "от", "из"};
             auto noun = [&](int p) { return free(p) && (t.classes[p] & kRuNoun) && !(t.classes[p] & kModifier); };
-            const bool preposition = right + 1 < m && !(*taken)[right] &&
-                                     std::find(std::begin(kPrepositions), std::end(kPrepositions), t.russian[right].lower) !=
-                                         std::end(kPrepositions);
+            const bool preposition = right + 1 < m && isPreposition(right);
             if (right < m && !t.russian[right].afterPunctuation) {
                 if (noun(right) || (free(right) && t.classes[right] == kRuInfinitive)) {
                     positions.push_back(right);
@@ -1344,6 +1348,15 @@ private:
                     (*taken)[right] = (*taken)[right + 1] = 1;
                 }
             }
+        }
+        // A rare adverb or verb said by a noun takes the preposition that makes it one: βαρέως "с
+        // трудом", ἐσχάτως "при смерти".
+        const bool adverbOrVerb = verb || word.morph.compare(0, 3, "ADV") == 0;
+        if (rare && adverbOrVerb && positions.size() == 1 && (t.classes[positions.front()] & kRuNoun) &&
+            !(t.classes[positions.front()] & (kVerbal | kRuAdverb)) && isPreposition(positions.front() - 1) &&
+            !t.russian[positions.front()].afterPunctuation) {
+            positions.insert(positions.begin(), positions.front() - 1);
+            (*taken)[positions.front()] = 1;
         }
         if (positions.size() != before) result->gloss = Rendering(v, positions, AsPrinted(word), nullptr);
     }
