@@ -137,6 +137,13 @@ TEST(SenseOfConjunction, SpeechAndCauseAreNotAContentClause) {
     }
 }
 
+TEST(PrepositionIdiom, KnownPhrasesOnly) {
+    EXPECT_EQ(PrepositionIdiom("ἐκ", "δεξιός"), "по");
+    EXPECT_EQ(PrepositionIdiom("ἐπί", "ὄνομα"), "во");
+    EXPECT_EQ(PrepositionIdiom("ἐκ", "οὐρανός"), "");
+    EXPECT_EQ(PrepositionIdiom("δεξιός", "ἐκ"), "");
+}
+
 TEST(ImpersonalHappening, ItCameToPassIsANeuterPast) {
     struct Case {
         const char* morph;

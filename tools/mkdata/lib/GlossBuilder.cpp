@@ -1163,7 +1163,11 @@ private:
                 results[w] = {Rendering(v, placed[w], AsPrinted(word), nullptr), GlossSource::Aligned};
             } else if (const FunctionWord* entry = Entry(word)) {
                 const std::string* usual = counts_.Best(FormKey(word.lemma, word.morph));
-                results[w] = {usual ? *usual : std::string(entry->usual), GlossSource::FunctionWord};
+                size_t next = w + 1;
+                while (next < n && IsArticle(words[next].morph)) ++next;
+                const std::string_view idiom = next < n ? PrepositionIdiom(word.lemma, words[next].lemma) : std::string_view();
+                results[w] = {!idiom.empty() ? std::string(idiom) : usual ? *usual : std::string(entry->usual),
+                              GlossSource::FunctionWord};
             } else if ((participle && (found = FindInVerse(v, w, taken, true)) >= 0) ||
                        (found = FindInVerse(v, w, taken, false)) >= 0) {
                 fromVerse(w, found, GlossSource::LemmaInVerse);

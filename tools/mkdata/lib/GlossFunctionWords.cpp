@@ -172,6 +172,20 @@ std::string_view ImpersonalHappening(std::string_view lemma, std::string_view mo
     return "было";
 }
 
+std::string_view PrepositionIdiom(std::string_view preposition, std::string_view nextLemma) {
+    struct Idiom {
+        std::string_view preposition, next, gloss;
+    };
+    static constexpr Idiom kIdioms[] = {
+        {"ἐκ", "δεξιός", "по"},  {"ἐκ", "ἀριστερός", "по"}, {"ἐκ", "εὐώνυμος", "по"},  // по правую сторону
+        {"ἐπί", "ὄνομα", "во"},  {"ἐν", "ὄνομα", "во"},                                  // во имя
+    };
+    for (const auto& idiom : kIdioms) {
+        if (idiom.preposition == preposition && idiom.next == nextLemma) return idiom.gloss;
+    }
+    return {};
+}
+
 bool IsArticle(std::string_view morph) { return morph.size() >= 2 && morph.substr(0, 2) == "T-"; }
 
 bool IsNegativeCode(std::string_view morph) { return morph.size() >= 2 && morph.substr(morph.size() - 2) == "-N"; }

@@ -29,6 +29,10 @@ std::string_view SenseOfConjunction(std::string_view lemma, std::string_view eng
 std::string_view ImpersonalHappening(std::string_view lemma, std::string_view morph, std::string_view english,
                                      std::string_view gloss);
 
+// A preposition the verse shows no word for, glossed as the phrase it begins says it in Russian:
+// ἐκ δεξιῶν "по (правую сторону)", ἐπὶ τῷ ὀνόματι "во (имя)"; "" when no phrase is known.
+std::string_view PrepositionIdiom(std::string_view preposition, std::string_view nextLemma);
+
 // The article (morphology code "T-..."): no Russian counterpart, its gloss stays empty.
 bool IsArticle(std::string_view morph);
 
