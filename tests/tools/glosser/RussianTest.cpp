@@ -86,7 +86,8 @@ TEST(PronounAgrees, PersonNumberAndTheNominative) {
         {"P-NSM", "его", false},  {"P-NPM", "им", false},   {"P-DPM", "им", true},    {"P-DSM", "им", true},
         {"P-2AP", "вас", true},   {"P-2AP", "нас", false},  {"P-1NS", "мне", false},  {"P-1DS", "я", true},
         {"P-GSM", "он", true},    {"P-1NS-K", "я", true},   {"P-ASF", "ее", true},    {"P-ASM", "себя", true},
-        {"D-NSM", "его", true},   {"N-NSM", "они", true},
+        {"D-NSM", "его", true},   {"N-NSM", "они", true},   {"P-2AS", "твою", false}, {"P-2GS", "твою", true},
+        {"P-1DP", "нашему", false}, {"P-1GP", "нашего", true}, {"P-2AS", "тебя", true}, {"P-ASM", "море", true},
     };
     for (const auto& c : cases) EXPECT_EQ(PronounAgrees(c.morph, c.russian), c.agrees) << c.morph << " " << c.russian;
 }

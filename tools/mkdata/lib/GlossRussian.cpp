@@ -83,6 +83,32 @@ bool IsPersonalPronoun(std::string_view lower) {
     return false;
 }
 
+namespace {
+
+bool IsPossessive(std::string_view lower) {
+    static constexpr std::string_view kStems[] = {"мо", "тво", "сво"};
+    static constexpr std::string_view kSoftEndings[] = {"й", "я", "е", "и", "его", "ей", "ему", "им", "их", "ими", "ею", "ю", "ем"};
+    static constexpr std::string_view kHardStems[] = {"наш", "ваш"};
+    static constexpr std::string_view kHardEndings[] = {"", "а", "е", "и", "его", "ей", "ему", "им", "их", "ими", "ею", "у", "ем"};
+    for (std::string_view stem : kStems) {
+        if (lower.substr(0, stem.size()) != stem) continue;
+        const std::string_view ending = lower.substr(stem.size());
+        for (std::string_view e : kSoftEndings) {
+            if (ending == e) return true;
+        }
+    }
+    for (std::string_view stem : kHardStems) {
+        if (lower.substr(0, stem.size()) != stem) continue;
+        const std::string_view ending = lower.substr(stem.size());
+        for (std::string_view e : kHardEndings) {
+            if (ending == e) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool PronounAgrees(std::string_view greekMorph, std::string_view russianLower) {
     struct Pronoun {
         std::string_view words;
@@ -108,6 +134,8 @@ bool PronounAgrees(std::string_view greekMorph, std::string_view russianLower) {
     }
     if (code.size() < 2) return true;
     const char greekCase = code[0], number = code[1];
+    // Only a genitive is said by a possessive (σου "твою"; σε is "тебя").
+    if (greekCase != 'G' && IsPossessive(russianLower)) return false;
     for (const auto& pronoun : kPronouns) {
         std::string_view rest = pronoun.words;
         while (!rest.empty()) {

@@ -28,8 +28,8 @@ bool IsRussianFunctionWord(std::string_view lower);
 // Personal pronouns, which render pronouns and never a noun, verb or adjective.
 bool IsPersonalPronoun(std::string_view lower);
 // Whether a Russian personal pronoun may render a Greek personal pronoun of this code (P-1NS,
-// P-APM): the same person and number, and for a Greek nominative a nominative (αὐτούς is not
-// "они", ὑμᾶς not "нас"). Other cases pass: an accusative may be the subject of an infinitive ("когда
+// P-APM): the same person and number, for a Greek nominative a nominative, and a possessive only
+// for a genitive (αὐτούς is not "они", ὑμᾶς not "нас", σε not "Твою"). Other cases pass: an accusative may be the subject of an infinitive ("когда
 // он был"), a genitive absolute a clause. Any other pair of words agrees.
 bool PronounAgrees(std::string_view greekMorph, std::string_view russianLower);
 
