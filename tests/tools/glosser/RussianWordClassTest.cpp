@@ -100,5 +100,24 @@ INSTANTIATE_TEST_SUITE_P(
                     AgreeCase{"ADV", false, "постучался", false}, AgreeCase{"P-GSM", false, "говорит", false},
                     AgreeCase{"HEB", false, "говорит", true}, AgreeCase{"INJ", false, "горе", true}));
 
+TEST(VerbFormAgrees, PluralAndPassive) {
+    struct Case {
+        const char* morph;
+        const char* russian;
+        unsigned classes;
+        bool agrees;
+    };
+    const Case cases[] = {
+        {"V-INI-3P", "грелся", kRuVerb, false},       {"V-INI-3P", "грелись", kRuVerb, true},
+        {"V-AAI-3S", "пришли", kRuVerb, true},        {"V-AAI-1P", "видел", kRuVerb, false},
+        {"V-PAI-3P", "говорят", kRuVerb, true},       {"V-AAM-2P", "пошел", kRuVerb, false},
+        {"V-PPP-GPN", "продавая", kRuGerund, false},  {"V-PPP-NPM", "собравшись", kRuGerund, true},
+        {"V-PPP-GPN", "проданного", kRuParticiple, true}, {"V-PAP-NSM", "продавая", kRuGerund, true},
+        {"V-PNP-NSM", "отвечая", kRuGerund, true},    {"N-NPM", "стол", kRuNoun, true},
+        {"V-AAI-3P", "мал", kRuVerb | kRuShort, true},     {"V-APP-NSM", "встав", kRuGerund, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(VerbFormAgrees(c.morph, c.russian, c.classes), c.agrees) << c.morph << " " << c.russian;
+}
+
 }  // namespace
 }  // namespace tavrolex

@@ -179,7 +179,7 @@ private:
         if (t.nameWord[w]) return NameScore(word, t, p) > 0;
         if (t.nameToken[p]) return false;
         const std::string& lower = t.russian[p].lower;
-        if (!PronounAgrees(word.morph, lower)) return false;
+        if (!PronounAgrees(word.morph, lower) || !VerbFormAgrees(word.morph, lower, t.classes[p])) return false;
         if (const FunctionWord* entry = Entry(word)) return IsAcceptedRendering(*entry, lower);
         // A capitalised word is mostly a name or a title (Утешитель): a rare word that is no noun,
         // which nothing but its place ties to it, takes one only when the word's own ending fits

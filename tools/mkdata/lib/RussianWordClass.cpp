@@ -310,6 +310,31 @@ unsigned RefineByOtherForms(std::string_view word, unsigned classes, const std::
     return classes;
 }
 
+bool VerbFormAgrees(std::string_view morph, std::string_view lower, unsigned classes) {
+    if (morph.substr(0, 2) != "V-") return true;
+    const size_t dash = morph.find('-', 2);
+    std::string_view code = morph.substr(2, dash - 2);
+    if (!code.empty() && code[0] >= '0' && code[0] <= '9') code.remove_prefix(1);
+    if (code.size() < 3) return true;
+    const char voice = code[1], mood = code[2];
+    std::string_view base = lower;
+    bool reflexive = false;
+    for (std::string_view ending : {"ся", "сь"}) {
+        if (EndsWith(base, ending)) {
+            base.remove_suffix(ending.size());
+            reflexive = true;
+            break;
+        }
+    }
+    // A present passive one: an aorist passive is as often intransitive (ἐγερθείς "встав").
+    if (mood == 'P' && voice == 'P' && code[0] == 'P') return !(classes == kRuGerund && !reflexive);
+    const bool finite = mood == 'I' || mood == 'S' || mood == 'O' || mood == 'M';
+    const bool plural = dash != std::string_view::npos && morph.size() >= dash + 3 && morph[dash + 2] == 'P';
+    if (!finite || !plural || !(classes & kRuVerb) || Letters(base) < 4) return true;
+    const bool pastSingular = EndsWith(base, "л") || EndsWith(base, "ла") || EndsWith(base, "ло");
+    return !pastSingular;
+}
+
 std::string GerundOf(std::string_view word, bool perfective) {
     std::string_view base = word;
     bool reflexive = false;

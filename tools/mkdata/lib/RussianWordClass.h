@@ -58,6 +58,11 @@ unsigned PreferredRussianClassesFor(std::string_view morph, bool substantive);
 // adjective: спокойными), least for one that only may.
 double ClassFit(std::string_view morph, bool substantive, unsigned classes);
 
+// Whether a Russian verb form may say a Greek verb of this code: a Greek plural no Russian past
+// singular (ἐθερμαίνοντο is "грелись", not "грелся"), a present passive participle no active
+// gerund (πιπρασκομένων is not "продавая"). Other words agree.
+bool VerbFormAgrees(std::string_view morph, std::string_view lower, unsigned classes);
+
 // Whether a Greek word of this code may take a Russian word of these classes.
 inline bool ClassesAgree(std::string_view morph, bool substantive, unsigned classes) {
     return (RussianClassesFor(morph, substantive) & classes) != 0;
