@@ -180,6 +180,12 @@ private:
         if (t.nameToken[p]) return false;
         const std::string& lower = t.russian[p].lower;
         if (!PronounAgrees(word.morph, lower) || !VerbFormAgrees(word.morph, lower, t.classes[p])) return false;
+        // A word capitalised mid-sentence is a name or a title, which a finite verb, an infinitive
+        // or an adverb never says (ἀναλαβόντες is not "Ассе").
+        if (t.capital[p] && !IsCapitalisedLemma(word.lemma) && !(GuessRussianClasses(lower) & kRuPronoun) &&
+            (IsFiniteOrInfinitive(word.morph) || word.morph.compare(0, 3, "ADV") == 0)) {
+            return false;
+        }
         if (const FunctionWord* entry = Entry(word)) return IsAcceptedRendering(*entry, lower);
         // A capitalised word is mostly a name or a title (Утешитель): a rare word that is no noun,
         // which nothing but its place ties to it, takes one only when the word's own ending fits
@@ -340,6 +346,13 @@ private:
     static std::string Trimmed(std::string text) {
         while (!text.empty() && (text.back() == ' ' || text.back() == ',')) text.pop_back();
         return text;
+    }
+
+    static bool IsFiniteOrInfinitive(const std::string& morph) {
+        if (morph.compare(0, 2, "V-") != 0) return false;
+        std::string_view code = std::string_view(morph).substr(2, morph.find('-', 2) - 2);
+        if (!code.empty() && code[0] >= '0' && code[0] <= '9') code.remove_prefix(1);
+        return code.size() >= 3 && code[2] != 'P' && code[2] != 'R';
     }
 
     void BarPairs(size_t v) {
