@@ -60,7 +60,7 @@ struct GlossReportOptions {
     size_t randomSample = 300;  // uniformly among the words that are not articles
     size_t rareSample = 100;    // among the words of rare lemmas
     size_t rareBelow = 10;      // a lemma seen fewer times than this is rare
-    uint64_t seed = 20261214;
+    uint64_t seed = 20261216;
     const GlossReview* review = nullptr;
 };
 
