@@ -958,7 +958,8 @@ private:
         return MayTake(v, w, p, anyClass);
     }
 
-    // The renderings of the lemma that make up a fair share of its most particular key.
+    // The renderings of the lemma that make up a fair share of its most particular key, and for a
+    // content word of its broader ones too.
     std::vector<std::string> KnownWords(const GlossWordInput& word) const {
         static constexpr double kMinShare = 0.05;
         std::vector<std::string> known;
@@ -973,7 +974,10 @@ private:
                     if (!IsRussianFunctionWord(part) && LetterCount(part) >= 3) known.push_back(part);
                 }
             });
-            break;
+            // A pronoun's other forms are other words (μου is not "я"); a content word's are the
+            // same word in another form (ἐκτείνας "простер" where the participle was never aligned
+            // so).
+            if (!IsContentWord(word.morph)) break;
         }
         return known;
     }
