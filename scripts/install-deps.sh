@@ -2,7 +2,7 @@
 # Installs what building and running need on a Debian machine; with --tests, what testing needs too.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++ clang
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-fonttools fonts-sil-gentiumplus
   libstemmer-dev zlib1g-dev mueller7-dict
@@ -14,13 +14,25 @@ packages=(
 if [[ ${1:-} == --tests ]]; then
   packages+=(libreoffice-writer libreoffice-draw emf2svg poppler-utils)
 fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  [[ $(id -u) -ne 0 ]] && sudo=sudo
-  $sudo apt-get update -qq
+
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo=sudo
+updated=false
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
+  if ! $updated; then
+    $sudo apt-get update -qq
+    updated=true
+  fi
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+}
+
+install_missing "${packages[@]}"
+# The fuzz targets link clang's sanitizer runtime, which Debian packages once per clang version:
+# the one that goes with the clang just installed, whichever release this is.
+clang_major=$(clang -dumpversion)
+install_missing "libclang-rt-${clang_major%%.*}-dev"
