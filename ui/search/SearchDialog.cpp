@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 
 #include "common/GradientButton.h"
 #include "common/QtConversions.h"
@@ -149,7 +150,8 @@ void TSearchForm::FormCreate() {
     QPalette blue = cbGreekText->palette();
     blue.setColor(QPalette::Text, Qt::blue);
     cbGreekText->setPalette(blue);
-    cbGreekText->setGeometry(5, 5, 329, cbGreekText->sizeHint().height());
+    // The Greek face is taller than the form's; the box still ends above the letter buttons.
+    cbGreekText->setGeometry(5, 5, 329, std::min(cbGreekText->sizeHint().height(), kLetterTop - 5 - 2));
     cbGreekText->setValidator(new TGreekTextValidator(cbGreekText));
     MakeLetterButtons(greek);
 
