@@ -41,7 +41,7 @@ public:
     }
 
     TTextModule Main;
-    TSimleTextModule Rst;
+    TSimpleTextModule Rst;
     bool Ready = false;
 
 private:

@@ -26,7 +26,7 @@ void OpenModule(benchmark::State& state, const std::string& path) {
             return;
         }
         tavrolex::TTextModule text;
-        tavrolex::TSimleTextModule synodal;
+        tavrolex::TSimpleTextModule synodal;
         tavrolex::TStrList strongs, dictionary;
         text.Open(loader.MainBlock, loader.MainSize);
         synodal.Open(loader.RstBlock, loader.RstSize);

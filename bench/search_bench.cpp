@@ -22,7 +22,7 @@ constexpr int16_t kStrongLogos = 3056;  // λόγος: a few hundred places
 struct LoadedModule {
     std::unique_ptr<TDllLoader> loader;
     TTextModule main;
-    TSimleTextModule rst;
+    TSimpleTextModule rst;
     bool ready = false;
     std::string error;
     std::map<int16_t, PTextUnit> first;  // the first word of each Strong's number above

@@ -28,7 +28,7 @@ void ReadText(const TTextModule& text) {
         for (int chapter = 0; chapter <= chapters + 1; ++chapter) {
             int b = book, c = chapter;
             // As the view does: records until the end marker.
-            for (PTextUnit u = text.GetChapter(b, c); u && u->GreekWord != 0; ++u) {
+            for (PTextUnit u = text.GetChapter({b, c}); u && u->GreekWord != 0; ++u) {
                 sink = sink + text.GetWordText(u, true).size() + text.GetWordText(u, false).size();
                 if (!IsVerseHeader(u)) {
                     Touch(text.Lemmas.Get(u->Lemma));
@@ -48,7 +48,7 @@ void ReadText(const TTextModule& text) {
     for (int offset : {-1, 0, 1, 47, 48, 1000, 1 << 20}) sink = sink + (text.UnitAt(offset) != nullptr);
 }
 
-void ReadSynodal(const TSimleTextModule& synodal) {
+void ReadSynodal(const TSimpleTextModule& synodal) {
     int budget = 100000;  // books may share chapters; keep one input quick
     for (int book = 0; book <= synodal.BookCount + 1 && book <= 0xFFFF; ++book) {
         const int chapters = book >= 1 && book <= synodal.BookCount ? ReadU16(synodal.Books + 4 * (book - 1) + 2) : 1;
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!loader.LoadImage(block, length)) break;
             TTextModule text;
             if (text.Open(loader.MainBlock, loader.MainSize)) ReadText(text);
-            TSimleTextModule synodal;
+            TSimpleTextModule synodal;
             if (synodal.Open(loader.RstBlock, loader.RstSize)) ReadSynodal(synodal);
             TStrList strongs, dict;
             if (strongs.Load(loader.StrongsBlock, loader.StrongsSize)) ReadList(strongs);
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         case 2: {
-            TSimleTextModule synodal;
+            TSimpleTextModule synodal;
             if (synodal.Open(block, length)) ReadSynodal(synodal);
             break;
         }

@@ -30,11 +30,10 @@ std::string BooksPath() {
 }
 
 void ParseChecked(const TLinkParser& parser, std::string_view typed) {
-    int chapter = -1, verse = -1;
-    const int book = parser.Parse(typed, chapter, verse);
-    Check(book >= 0 && book <= kBookCount);
-    Check(chapter >= 0 && verse >= 0);
-    if (book == 0) Check(chapter == 0 && verse == 0);
+    const TPlace place = parser.Parse(typed);
+    Check(place.Book >= 0 && place.Book <= kBookCount);
+    Check(place.Chapter >= 0 && place.Verse >= 0);
+    if (place.Book == 0) Check(place.Chapter == 0 && place.Verse == 0);
 }
 
 }  // namespace

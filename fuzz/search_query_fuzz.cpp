@@ -28,7 +28,7 @@ void Check(bool ok) {
 struct Sample {
     std::unique_ptr<TDllLoader> loader;
     TTextModule main;
-    TSimleTextModule rst;
+    TSimpleTextModule rst;
 
     Sample() {
         const std::string path = TAVROLEX_SAMPLE_MODULE;

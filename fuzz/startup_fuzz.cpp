@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TStrList strongs, dictionary;
     Check(strongs.Load(loader.StrongsBlock, loader.StrongsSize));
     Check(dictionary.Load(loader.DictBlock, loader.DictSize));
-    TSimleTextModule synodal;
+    TSimpleTextModule synodal;
     Check(synodal.Open(loader.RstBlock, loader.RstSize));
     TTextModule text;
     Check(text.Open(loader.MainBlock, loader.MainSize));
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     view.MeasureFonts({Fixed(10, 20), Fixed(6, 16), Fixed(5, 12), Fixed(7, 14)});
     view.ClientWidth = 800;
     view.ClientHeight = 600;
-    view.GoToVerse(1, 1, 1);
+    view.GoToVerse({1, 1, 1});
     view.SelectAll();
 
     const PTextUnit word = FirstWord(view);

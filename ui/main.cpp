@@ -6,7 +6,6 @@
 #include "mainwindow/MainWindow.h"
 #include "startup/ProgramFiles.h"
 #include "startup/StartupChecks.h"
-#include "startup/StartupDialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,7 +25,6 @@ int main(int argc, char** argv) {
     int result;
     {
         tavrolex::TMainForm form;
-        tavrolex::CreateForms(form);
         form.show();
         result = app.exec();
     }

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "common/Globals.h"
 #include "data/ModuleLoader.h"
 #include "interlinear/GreekView.h"
 
@@ -20,7 +19,7 @@ namespace {
 struct Fixture {
     std::unique_ptr<TDllLoader> loader;
     TTextModule text;
-    TSimleTextModule synodal;
+    TSimpleTextModule synodal;
     int book = 0, chapter = 1;
 
     Fixture() {
@@ -33,7 +32,6 @@ struct Fixture {
         if (!loader->Ready || !text.Open(loader->MainBlock, loader->MainSize) ||
             !synodal.Open(loader->RstBlock, loader->RstSize))
             return;
-        SynodalModule = &synodal;
         book = text.ChapterCount(3) > 0 && synodal.VerseCount(3, 1) > 70 ? 3 : 4;  // Luke 1, else John 1
         std::fprintf(stderr, "module %s, book %d chapter 1\n", qPrintable(path), book);
     }
@@ -48,6 +46,7 @@ Fixture& Data() {
 std::unique_ptr<TGreekView> MakeView() {
     auto view = std::make_unique<TGreekView>();
     view->TextModule = &Data().text;
+    view->SynodalModule = &Data().synodal;
     view->resize(1280, 900);
     view->show();
     QApplication::processEvents();
@@ -57,7 +56,7 @@ std::unique_ptr<TGreekView> MakeView() {
 void BM_GoToVerse(benchmark::State& state) {
     if (!Data().Ready()) return state.SkipWithError("no data module");
     auto view = MakeView();
-    for (auto _ : state) view->GoToVerse(Data().book, 1, 1);
+    for (auto _ : state) view->GoToVerse({Data().book, 1, 1});
     state.counters["units"] = view->Layout().FUnitCount;
     state.counters["lines"] = view->Layout().FLineCount;
 }
@@ -65,14 +64,14 @@ void BM_GoToVerse(benchmark::State& state) {
 void BM_FontsChanged(benchmark::State& state) {
     if (!Data().Ready()) return state.SkipWithError("no data module");
     auto view = MakeView();
-    view->GoToVerse(Data().book, 1, 1);
+    view->GoToVerse({Data().book, 1, 1});
     for (auto _ : state) view->FontsChanged();
 }
 
 void BM_ResizeRelayout(benchmark::State& state) {
     if (!Data().Ready()) return state.SkipWithError("no data module");
     auto view = MakeView();
-    view->GoToVerse(Data().book, 1, 1);
+    view->GoToVerse({Data().book, 1, 1});
     view->ScrollToVerse(40);
     int width = 1280;
     int relayouts = 0;
@@ -89,7 +88,7 @@ void BM_PaintScreen(benchmark::State& state) {
     if (!Data().Ready()) return state.SkipWithError("no data module");
     auto view = MakeView();
     view->SetStrongNumbers(true);
-    view->GoToVerse(Data().book, 1, 1);
+    view->GoToVerse({Data().book, 1, 1});
     view->SelectAll();
     QImage image(view->viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state) {

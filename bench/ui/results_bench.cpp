@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "common/Globals.h"
 #include "interlinear/GreekView.h"
 #include "mainwindow/MainWindow.h"
+#include "markup/TextView.h"
 #include "search/SearchEngine.h"
+#include "session/Session.h"
 #include "startup/StartupChecks.h"
-#include "startup/StartupDialogs.h"
 #include "startup/StartupPrompt.h"
 #include "text/CodePage1251.h"
 
@@ -32,28 +32,41 @@ public:
     void Message(const QString&) override {}
 };
 
+// The window's result pages are reached as a person and the view reach them: the view's end of a
+// search, the page bar's links, the page button and its menu.
 struct ResultsWindow {
     QTemporaryDir dir;
     std::unique_ptr<TMainForm> form;
+    TGreekView* view = nullptr;
+    TTextView* searchPanel = nullptr;
+    QAction* nextPage = nullptr;
+    QMenu* laterPages = nullptr;
     TSearchResult result;
 
     ResultsWindow() {
         NoPrompt prompt;
         if (!LoadDataModule(prompt, {ModuleFolder()})) return;
         form = std::make_unique<TMainForm>(dir.filePath(QStringLiteral("tavrolex.ini")), nullptr);
-        CreateForms(*form);
+        view = form->findChild<TGreekView*>(QStringLiteral("FView"));
+        searchPanel = form->findChild<TTextView*>(QStringLiteral("SearchWnd"));
+        nextPage = form->findChild<QAction*>(QStringLiteral("aNext"));
+        laterPages = form->findChild<QMenu*>(QStringLiteral("menuPageB"));
         form->resize(1280, 900);
         form->show();
         QApplication::processEvents();
         TLastSearch last;
-        Search(*form->FView->TextModule, *SynodalModule, last, nullptr, Utf8ToCp1251("и"), false, kMethodSynodalText,
-               result);
+        Search(form->Session().TextModule, form->Session().SynodalModule, last, nullptr, Utf8ToCp1251("и"), false,
+               kMethodSynodalText, result);
+    }
+    void SearchComplete() const { view->OnSearchComplete(result, true); }
+    void LoadPage(int Page) const {
+        searchPanel->onLinkClicked(searchPanel, std::string(1, '+').append(std::to_string(Page)));
     }
     ~ResultsWindow() {
         form.reset();
         DllLoader.reset();
     }
-    int Pages() const { return static_cast<int>(form->FResultPages.size()); }
+    int Pages() const { return static_cast<int>(form->Session().ResultPages.size()); }
 };
 
 void Counters(benchmark::State& state, const ResultsWindow& w) {
@@ -64,17 +77,17 @@ void Counters(benchmark::State& state, const ResultsWindow& w) {
 void BM_SearchCompleteOpensFirstPage(benchmark::State& state) {
     ResultsWindow w;
     if (!w.form) return state.SkipWithError("the data module did not load");
-    for (auto _ : state) w.form->SearchComplete(w.result, true);
+    for (auto _ : state) w.SearchComplete();
     Counters(state, w);
 }
 
 void BM_PageTurnNext(benchmark::State& state) {
     ResultsWindow w;
     if (!w.form) return state.SkipWithError("the data module did not load");
-    w.form->SearchComplete(w.result, true);
+    w.SearchComplete();
     for (auto _ : state) {
-        if (!w.form->aNext->isEnabled()) w.form->LoadPage(0);  // past the last page: start again
-        w.form->aNext->trigger();
+        if (!w.nextPage->isEnabled()) w.LoadPage(0);  // past the last page: start again
+        w.nextPage->trigger();
     }
     Counters(state, w);
 }
@@ -83,16 +96,16 @@ void BM_PageTurnNext(benchmark::State& state) {
 void BM_PageMenuOpensInTheMiddle(benchmark::State& state) {
     ResultsWindow w;
     if (!w.form) return state.SkipWithError("the data module did not load");
-    w.form->SearchComplete(w.result, true);
+    w.SearchComplete();
     for (auto _ : state) {
         state.PauseTiming();
-        w.form->LoadPage(w.Pages() / 2);
+        w.LoadPage(w.Pages() / 2);
         state.ResumeTiming();
-        w.form->menuPageB->popup(QPoint(0, 0));
-        w.form->menuPageB->hide();
+        w.laterPages->popup(QPoint(0, 0));
+        w.laterPages->hide();
     }
     Counters(state, w);
-    state.counters["items"] = static_cast<double>(w.form->menuPageB->actions().size());
+    state.counters["items"] = static_cast<double>(w.laterPages->actions().size());
 }
 
 BENCHMARK(BM_SearchCompleteOpensFirstPage)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

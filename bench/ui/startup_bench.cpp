@@ -11,7 +11,6 @@
 #include "interlinear/GreekView.h"
 #include "mainwindow/MainWindow.h"
 #include "startup/StartupChecks.h"
-#include "startup/StartupDialogs.h"
 #include "startup/StartupPrompt.h"
 
 namespace tavrolex::bench {
@@ -53,9 +52,8 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
             return;
         }
         auto form = std::make_unique<TMainForm>(ini, nullptr);
-        CreateForms(*form);
         PaintWatcher watcher;
-        form->FView->viewport()->installEventFilter(&watcher);
+        form->findChild<TGreekView*>(QStringLiteral("FView"))->viewport()->installEventFilter(&watcher);
         form->show();
         while (!watcher.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.PauseTiming();

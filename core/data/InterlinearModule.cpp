@@ -15,7 +15,7 @@ void TTextModule::Close() {
     BookIndex = Data = Units = nullptr;
     BookCount = 0;
     Size = UnitsSize = 0;
-    chapterStarts_.clear();
+    FChapterStarts.clear();
     Lemmas.Clear();
     Mnemonics.Clear();
     GreekWords.Clear();
@@ -34,7 +34,7 @@ bool TTextModule::Open(const void* block, uint32_t size) {
     UnitsSize = info.unitsSize;
     BookCount = info.bookCount;
     BookIndex = bytes + gtx2::kBookIndex;
-    chapterStarts_ = std::move(info.chapterStarts);
+    FChapterStarts = std::move(info.chapterStarts);
     Lemmas.Load(bytes + ReadU32(bytes + gtx2::kLemmas), ReadU32(bytes + gtx2::kLemmas + 4));
     Mnemonics.Load(bytes + ReadU32(bytes + gtx2::kMnemonics), ReadU32(bytes + gtx2::kMnemonics + 4));
     GreekWords.Load(bytes + ReadU32(bytes + gtx2::kGreekWords), ReadU32(bytes + gtx2::kGreekWords + 4));
@@ -47,20 +47,23 @@ int TTextModule::ChapterCount(int book) const {
     return ReadI32(Data + ReadU32(BookIndex + 4 * (book - 1)));
 }
 
-PTextUnit TTextModule::GetChapter(int& book, int& chapter) const {
-    if (book < 1 || book > BookCount) return nullptr;
-    const uint8_t* table = Data + ReadU32(BookIndex + 4 * (book - 1));
-    const int count = ReadI32(table);
-    if (chapter < 1) chapter = 1;
-    if (chapter > count) chapter = count;
-    return reinterpret_cast<PTextUnit>(Data + ReadU32(table + 4 * chapter));
+TPlace TTextModule::ClampChapter(TPlace Place) const {
+    if (Place.Book < 1 || Place.Book > BookCount) return Place;
+    Place.Chapter = std::min(std::max(Place.Chapter, 1), ChapterCount(Place.Book));
+    return Place;
+}
+
+PTextUnit TTextModule::GetChapter(const TPlace& Place) const {
+    if (Place.Book < 1 || Place.Book > BookCount) return nullptr;
+    const uint8_t* table = Data + ReadU32(BookIndex + 4 * (Place.Book - 1));
+    return reinterpret_cast<PTextUnit>(Data + ReadU32(table + 4 * ClampChapter(Place).Chapter));
 }
 
 PTextUnit TTextModule::UnitAt(int offset) const {
     if (!Data || offset < 0) return nullptr;
     const uint32_t target = static_cast<uint32_t>(offset);
-    auto next = std::upper_bound(chapterStarts_.begin(), chapterStarts_.end(), target);
-    if (next == chapterStarts_.begin()) return nullptr;
+    auto next = std::upper_bound(FChapterStarts.begin(), FChapterStarts.end(), target);
+    if (next == FChapterStarts.begin()) return nullptr;
     // The chapter's records lie before its end marker, which the check on open found.
     for (uint32_t pos = *(next - 1); ReadU16(Data + pos) != 0; pos += kUnitSize)
         if (pos == target) return reinterpret_cast<PTextUnit>(Data + pos);

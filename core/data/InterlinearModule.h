@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Place.h"
 #include "data/StringList.h"
 #include "data/TextUnit.h"
 
@@ -21,9 +22,11 @@ public:
     // leaves the module unopened (Data null, BookCount 0) and returns false; Error says why.
     bool Open(const void* block, uint32_t size);
 
-    // First record of the chapter, or null when the book does not exist. The chapter is clamped to
-    // 1..ChapterCount(book) and written back.
-    PTextUnit GetChapter(int& book, int& chapter) const;
+    // The place with its chapter held to 1..ChapterCount(Book); as given when the book does not exist.
+    TPlace ClampChapter(TPlace Place) const;
+    // First record of the place's chapter, the chapter held to the book's as ClampChapter does; null
+    // when the book does not exist. The verse plays no part.
+    PTextUnit GetChapter(const TPlace& Place) const;
     int ChapterCount(int book) const;
     // The record at that offset from the block start; null unless a verse header or word record
     // starts there (offsets come back from links and the settings file).
@@ -47,7 +50,7 @@ public:
 
 private:
     void Close();
-    std::vector<uint32_t> chapterStarts_;  // block offsets of every chapter's first record, ascending
+    std::vector<uint32_t> FChapterStarts;  // block offsets of every chapter's first record, ascending
 };
 
 // The form without ",-.:;?[]" anywhere, then without leading and trailing blanks and control bytes.

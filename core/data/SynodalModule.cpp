@@ -7,7 +7,7 @@
 
 namespace tavrolex {
 
-bool TSimleTextModule::Open(const void* block, uint32_t size) {
+bool TSimpleTextModule::Open(const void* block, uint32_t size) {
     Data = Chapters = Books = nullptr;
     Verses.clear();
     BookCount = 0;
@@ -30,20 +30,20 @@ bool TSimleTextModule::Open(const void* block, uint32_t size) {
     return true;
 }
 
-const uint8_t* TSimleTextModule::ChapterEntry(uint16_t book, uint16_t chapter) const {
+const uint8_t* TSimpleTextModule::ChapterEntry(uint16_t book, uint16_t chapter) const {
     if (!Data || book < 1 || book > BookCount || chapter < 1) return nullptr;
     const uint8_t* entry = Books + 4 * (book - 1);
     if (chapter > ReadU16(entry + 2)) return nullptr;
     return Chapters + 4 * (ReadU16(entry) + chapter - 1);
 }
 
-const char* TSimleTextModule::GetVerse(uint16_t book, uint16_t chapter, uint16_t verse) const {
+const char* TSimpleTextModule::GetVerse(uint16_t book, uint16_t chapter, uint16_t verse) const {
     const uint8_t* entry = ChapterEntry(book, chapter);
     if (!entry || verse < 1 || verse > ReadU16(entry + 2)) return nullptr;
     return Verses[ReadU16(entry) + verse - 1];
 }
 
-uint16_t TSimleTextModule::VerseCount(uint16_t book, uint16_t chapter) const {
+uint16_t TSimpleTextModule::VerseCount(uint16_t book, uint16_t chapter) const {
     const uint8_t* entry = ChapterEntry(book, chapter);
     return entry ? ReadU16(entry + 2) : 0;
 }

@@ -6,11 +6,11 @@
 namespace tavrolex {
 
 // Reader of the Synodal ("GXTM") block in place: verse texts by book, chapter and verse.
-class TSimleTextModule {
+class TSimpleTextModule {
 public:
-    TSimleTextModule() = default;
-    TSimleTextModule(const TSimleTextModule&) = delete;
-    TSimleTextModule& operator=(const TSimleTextModule&) = delete;
+    TSimpleTextModule() = default;
+    TSimpleTextModule(const TSimpleTextModule&) = delete;
+    TSimpleTextModule& operator=(const TSimpleTextModule&) = delete;
 
     // Checks the block and builds Verses; a malformed block leaves the module unopened and
     // returns false, with Error saying why.
@@ -34,5 +34,8 @@ private:
     // The chapter table entry, or null.
     const uint8_t* ChapterEntry(uint16_t book, uint16_t chapter) const;
 };
+
+// The class's earlier, misspelt name; kept for one release.
+using TSimleTextModule [[deprecated("use TSimpleTextModule")]] = TSimpleTextModule;
 
 }  // namespace tavrolex

@@ -30,7 +30,7 @@ void SetParallelText(TParallelItem& Item, int Verse, std::string_view Text) {
 // ---------------------------------------------------------------- fonts and measuring
 
 void TGreekLayout::MeasureFonts(const TViewFontFigures& fonts) {
-    marginFont_ = fonts.Margin;
+    FMarginFigures = fonts.Margin;
     const TFontFigures &greek = fonts.Greek, &trans = fonts.Trans, &mnem = fonts.Mnem;
     FGreekWidths = greek.Widths;
     FTransWidths = trans.Widths;
@@ -97,7 +97,7 @@ void TGreekLayout::BuildParallel() {
     FParallel.clear();
     if (!FChapter) return;
     const PTextUnit units = FChapter;
-    const int count = chapterUnits_;
+    const int count = FChapterUnits;
     int headers = 0;
     for (int i = 0; i < count; ++i)
         if (IsNonWord(&units[i])) ++headers;
@@ -135,8 +135,9 @@ void TGreekLayout::PlaceParallel(int verse, int line) {
     int top = verse == 1 ? 0 : FParallel[verse - 2].Rect.Bottom;
     top = std::max(top, (line - 1) * FLineHeight);
     item.Rect = {ClientWidth - RightMargin + 20, top + 4, ClientWidth - 4, top + 5000};
-    const int lines = static_cast<int>(WrapText(item.Text, marginFont_.Widths, item.Rect.Right - item.Rect.Left).size());
-    const int height = lines * marginFont_.Height;
+    const int lines =
+        static_cast<int>(WrapText(item.Text, FMarginFigures.Widths, item.Rect.Right - item.Rect.Left).size());
+    const int height = lines * FMarginFigures.Height;
     item.Rect.Bottom = item.Rect.Top + height + 2;
 }
 
@@ -162,7 +163,7 @@ void TGreekLayout::BuildLines(bool keepPosition) {
         return;
     }
     const int position = keepPosition ? TopVerse() : 0;
-    const int count = chapterUnits_;
+    const int count = FChapterUnits;
     FChain.assign(count, TWordBox{});
     UpdateLineHeight();
     for (TParallelItem& item : FParallel) item.Rect = {};
@@ -224,28 +225,27 @@ void TGreekLayout::BuildLines(bool keepPosition) {
 
 // ---------------------------------------------------------------- opening and reading position
 
-void TGreekLayout::GoToVerse(int book, int chapter, int verse) {
+void TGreekLayout::GoToVerse(const TPlace& Place) {
     FSelCount = 0;
-    CurrentBook = book;
+    CurrentBook = Place.Book;
     // A chapter from outside (typed, a link, the settings file) is clamped to the book's range, so
     // the Synodal column, the selectors and the history name the chapter shown.
-    int b = book, c = chapter;
-    FChapter = TextModule ? TextModule->GetChapter(b, c) : nullptr;
-    CurrentChapter = FChapter ? c : chapter;
-    chapterUnits_ = 0;
+    FChapter = TextModule ? TextModule->GetChapter(Place) : nullptr;
+    CurrentChapter = FChapter ? TextModule->ClampChapter(Place).Chapter : Place.Chapter;
+    FChapterUnits = 0;
     if (FChapter) {
         // The module checked on opening that every chapter ends with a marker inside the unit area.
         const auto* end = reinterpret_cast<const uint8_t*>(TextModule->Units) + TextModule->UnitsSize;
         for (PTextUnit u = FChapter; reinterpret_cast<const uint8_t*>(u) + sizeof(uint16_t) <= end && u->GreekWord != 0;
              ++u)
-            ++chapterUnits_;
+            ++FChapterUnits;
     }
-    markedRangeStale_ = true;
+    FMarkedRangeStale = true;
     BuildParallel();
     BuildLines(false);
-    CurrentVerse = verse;
-    MarkVerse(verse);
-    ScrollToVerse(verse);
+    CurrentVerse = Place.Verse;
+    MarkVerse(Place.Verse);
+    ScrollToVerse(Place.Verse);
 }
 
 void TGreekLayout::FontsChanged(const TViewFontFigures& fonts) {
@@ -285,7 +285,7 @@ void TGreekLayout::ScrollToVerse(int verse) {
 }
 
 void TGreekLayout::MarkVerse(int verse) {
-    if (verse > 0 && (verse != FMarkedVerse || markedRangeStale_)) {
+    if (verse > 0 && (verse != FMarkedVerse || FMarkedRangeStale)) {
         int start = 0, count = 1;
         for (int i = 1; i <= static_cast<int>(FChain.size()); ++i) {
             const PTextUnit u = FChain[i - 1].Unit;
@@ -300,7 +300,7 @@ void TGreekLayout::MarkVerse(int verse) {
         }
         FMarkedStart = start;
         FMarkedCount = count;
-        markedRangeStale_ = false;
+        FMarkedRangeStale = false;
     }
     FMarkedVerse = verse;
 }
@@ -342,18 +342,18 @@ bool TGreekLayout::SetTense(bool value) {
     return true;
 }
 
-bool TGreekLayout::SetV1(bool value) {
-    if (value == V1) return false;
-    V1 = value;
-    if (!V1 && !V2) V1 = true;
+bool TGreekLayout::SetSpareSwitch1(bool value) {
+    if (value == SpareSwitch1) return false;
+    SpareSwitch1 = value;
+    if (!SpareSwitch1 && !SpareSwitch2) SpareSwitch1 = true;
     BuildLines(true);
     return true;
 }
 
-bool TGreekLayout::SetV2(bool value) {
-    if (value == V2) return false;
-    V2 = value;
-    if (!V1 && !V2) V1 = true;
+bool TGreekLayout::SetSpareSwitch2(bool value) {
+    if (value == SpareSwitch2) return false;
+    SpareSwitch2 = value;
+    if (!SpareSwitch1 && !SpareSwitch2) SpareSwitch1 = true;
     BuildLines(true);
     return true;
 }

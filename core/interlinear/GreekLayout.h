@@ -9,6 +9,7 @@
 #include "data/SynodalModule.h"
 #include "data/TextUnit.h"
 #include "fonts/FontFigures.h"
+#include "text/TextAlignment.h"
 
 namespace tavrolex {
 
@@ -47,8 +48,6 @@ using TChain = std::vector<TWordBox>;
 using TLines = std::vector<TLineSpan>;
 using TParallelItems = std::vector<TParallelItem>;
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
 // A run of units, 1-based start.
 struct TRun {
     int Start = 0;
@@ -73,14 +72,16 @@ class TGreekLayout {
 public:
     // Not owned. The Synodal module may be null (no translation column).
     const TTextModule* TextModule = nullptr;
-    const TSimleTextModule* SynodalModule = nullptr;
+    const TSimpleTextModule* SynodalModule = nullptr;
 
     // Options; change them through the setters below, which re-lay out as needed.
     bool ShowTranslation = true;
     bool LinesBreak = false;
     bool StrongNumbers = false;
     bool Tense = true;
-    bool V1 = true, V2 = true;
+    // V1 and V2 in the design: two switches that change nothing shown. Setting one re-lays out
+    // (keeping the position), and they are never both off.
+    bool SpareSwitch1 = true, SpareSwitch2 = true;
     int Interval = 100;  // Greek row height in percent of the Greek text height; used at the next layout
     int RightMargin = 240;
     int FAlignDivisor = 2;
@@ -123,7 +124,9 @@ public:
 
     // --- opening and reading position
     // Everything of opening a chapter at a verse that is not the widget's (hint, repaint, event).
-    void GoToVerse(int book, int chapter, int verse);
+    void GoToVerse(const TPlace& Place);
+    // The address last passed to GoToVerse, its chapter as shown.
+    TPlace Place() const { return {CurrentBook, CurrentChapter, CurrentVerse}; }
     // Measures the fonts again, re-lays out and scrolls to the top.
     void FontsChanged(const TViewFontFigures& fonts);
     void Resize(int width, int height);
@@ -142,8 +145,8 @@ public:
     bool SetLinesBreak(bool value);
     bool SetStrongNumbers(bool value);
     bool SetTense(bool value);
-    bool SetV1(bool value);
-    bool SetV2(bool value);
+    bool SetSpareSwitch1(bool value);
+    bool SetSpareSwitch2(bool value);
     bool SetRightMargin(int value);
     bool SetTextAlign(TAlignment value);
     TAlignment TextAlign() const;
@@ -183,9 +186,9 @@ private:
     void PositionLine(int extra);
     int ParallelCount() const { return static_cast<int>(FParallel.size()); }
 
-    TFontFigures marginFont_;  // the Synodal column wraps by it
-    int chapterUnits_ = 0;     // units of the open chapter before its end marker
-    bool markedRangeStale_ = false;  // a chapter was opened since the marked range was computed
+    TFontFigures FMarginFigures;     // the Synodal column wraps by it
+    int FChapterUnits = 0;           // units of the open chapter before its end marker
+    bool FMarkedRangeStale = false;  // a chapter was opened since the marked range was computed
 };
 
 }  // namespace tavrolex

@@ -4,14 +4,14 @@
 #include <functional>
 #include <vector>
 
+#include "data/Place.h"
+
 namespace tavrolex {
 
 // A verse address packed into 32 bits: book in bits 0-7, chapter in 8-15, verse in 16-31.
-// 0 means "no place"; the settings file stores the same numbers.
-int32_t PackPlace(int Book, int Chapter, int Verse);
-int PlaceBook(int32_t Place);
-int PlaceChapter(int32_t Place);
-int PlaceVerse(int32_t Place);
+// 0 means "no place"; the history lists, their menus and the settings file hold the same numbers.
+int32_t PackPlace(const TPlace& Place);
+TPlace UnpackPlace(int32_t Packed);
 
 // The back and forward lists of the main window. Item 0 of each list is the entry nearest to
 // the current passage; each list keeps at most Limit entries.
@@ -27,20 +27,22 @@ public:
     // Puts Place on top of List and drops the oldest entry beyond the limit; 0 is not recorded.
     static void Push(std::vector<int32_t>& List, int32_t Place);
 
+    using TJump = std::function<void(const TPlace& Place)>;
+
     // Called after every opening of a passage: records the place being left (unless the opening
     // is itself a history jump), which also clears the forward list, and makes Opened current.
-    void TextOpened(int32_t Opened);
+    void TextOpened(const TPlace& Opened);
 
     // Jumps to Back[Index]: the current place and the Index newer back entries move to the forward
     // list (nearest first), then Jump runs with the chosen place and HistoryJump set, and the entry
     // leaves the back list. False (nothing changed) when Index is outside the list.
-    bool GoBack(size_t Index, int32_t Current, const std::function<void(int32_t Place)>& Jump);
+    bool GoBack(size_t Index, const TPlace& Current, const TJump& Jump);
     // The mirror image over the forward list.
-    bool GoForward(size_t Index, int32_t Current, const std::function<void(int32_t Place)>& Jump);
+    bool GoForward(size_t Index, const TPlace& Current, const TJump& Jump);
 
 private:
-    bool Go(std::vector<int32_t>& From, std::vector<int32_t>& To, size_t Index, int32_t Current,
-            const std::function<void(int32_t Place)>& Jump);
+    bool Go(std::vector<int32_t>& From, std::vector<int32_t>& To, size_t Index, const TPlace& Current,
+            const TJump& Jump);
 };
 
 }  // namespace tavrolex

@@ -16,18 +16,15 @@ std::optional<int> ParseNumberTarget(std::string_view Arg) {
     }
 }
 
-bool ParseVerseTarget(std::string_view Arg, int& Book, int& Chapter, int& Verse) {
+std::optional<TPlace> ParseVerseTarget(std::string_view Arg) {
     std::optional<int> pieces[3];
     for (auto& piece : pieces) {
         const size_t colon = Arg.find(':');
         piece = ParseNumberTarget(Arg.substr(0, colon));
         Arg = colon == std::string_view::npos ? std::string_view() : Arg.substr(colon + 1);
     }
-    if (!pieces[0] || !pieces[1] || !pieces[2]) return false;
-    Book = *pieces[0];
-    Chapter = *pieces[1];
-    Verse = *pieces[2];
-    return true;
+    if (!pieces[0] || !pieces[1] || !pieces[2]) return std::nullopt;
+    return TPlace{*pieces[0], *pieces[1], *pieces[2]};
 }
 
 }  // namespace tavrolex

@@ -94,13 +94,11 @@ void TLinkParser::LoadFromFiles(const std::vector<std::string>& FileNames) {
     }
 }
 
-int TLinkParser::Parse(std::string_view Text, int& Chapter, int& Verse) const {
-    Chapter = 0;
-    Verse = 0;
+TPlace TLinkParser::Parse(std::string_view Text) const {
     while (!Text.empty() && IsSpaceOrControl(Text.front())) Text.remove_prefix(1);
     while (!Text.empty() && IsSpaceOrControl(Text.back())) Text.remove_suffix(1);
     std::string s = LowerCp1251(Text);
-    if (s.empty()) return 0;
+    if (s.empty()) return {};
 
     // A numbered book ("1 Кор") is matched without the blanks after its digit.
     const bool numbered = s[0] == '1' || s[0] == '2' || s[0] == '3';
@@ -110,11 +108,11 @@ int TLinkParser::Parse(std::string_view Text, int& Chapter, int& Verse) const {
         size_t blanks = 0;
         while (1 + blanks < s.size() && IsBlank(s[1 + blanks])) ++blanks;
         s.erase(1, blanks);
-        if (s.size() == 1) return 0;
+        if (s.size() == 1) return {};
     }
     size_t end = start;
     while (end < s.size() && !IsBlank(s[end]) && s[end] != ',' && s[end] != '.' && !IsDigit(s[end])) ++end;
-    if (s.size() < (numbered ? 3u : 2u)) return 0;
+    if (s.size() < (numbered ? 3u : 2u)) return {};
 
     // The full name the open-passage dialog shows means its book, even where its first word is
     // the beginning of another book's abbreviation ("От Матфея", not "откр").
@@ -125,26 +123,27 @@ int TLinkParser::Parse(std::string_view Text, int& Chapter, int& Verse) const {
         for (int i = 1; i <= kBookCount && !book; ++i)
             if (AbbrLists[i].find(key) != std::string::npos) book = i;
     }
-    if (!book) return 0;
+    if (!book) return {};
 
+    TPlace place{book, 0, 0};
     std::string_view rest = SkipToDigit(std::string_view(s).substr(end));
-    if (rest.empty()) return book;
-    const size_t chapterDigits = ReadNumber(rest, Chapter);
+    if (rest.empty()) return place;
+    const size_t chapterDigits = ReadNumber(rest, place.Chapter);
     bool verseGiven = false;
-    if (Chapter != 0 && chapterDigits != rest.size()) {
+    if (place.Chapter != 0 && chapterDigits != rest.size()) {
         // Past the character that ended the chapter (":" or ","), on to the verse.
         rest = SkipToDigit(rest.substr(chapterDigits + 1));
         if (!rest.empty()) {
-            ReadNumber(rest, Verse);
+            ReadNumber(rest, place.Verse);
             verseGiven = true;
         }
     }
     // "Иуд 3" cites verse 3: a book of one chapter is quoted by verse alone.
-    if (!verseGiven && Chapter > 0 && SingleChapterBook(book)) {
-        Verse = Chapter;
-        Chapter = 1;
+    if (!verseGiven && place.Chapter > 0 && SingleChapterBook(book)) {
+        place.Verse = place.Chapter;
+        place.Chapter = 1;
     }
-    return book;
+    return place;
 }
 
 }  // namespace tavrolex

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Books.h"
+#include "data/Place.h"
 
 namespace tavrolex {
 
@@ -21,10 +22,10 @@ public:
     // The files in turn (the program's, then the user's): a book a later file lists takes that
     // file's list. Loaded when any of them was read. A list may be written in UTF-8 as well.
     void LoadFromFiles(const std::vector<std::string>& FileNames);
-    // The book (1..27), or 0 when no book is recognised; Chapter and Verse are 0 when absent.
-    // A typed book is a book's full name (BookNames) or any leading part of a listed
+    // The place typed: book 1..27, or all 0 when no book is recognised; chapter and verse 0 when
+    // absent. A typed book is a book's full name (BookNames) or any leading part of a listed
     // abbreviation; lower books win. In a book of one chapter a single number is the verse.
-    int Parse(std::string_view Text, int& Chapter, int& Verse) const;
+    TPlace Parse(std::string_view Text) const;
 };
 
 }  // namespace tavrolex

@@ -42,7 +42,7 @@ const std::vector<TTextSpan>& TChapterLight::VerseSpans(int Verse) const {
     return Verse >= 1 && static_cast<size_t>(Verse) <= Verses.size() ? Verses[Verse - 1] : none;
 }
 
-TFoundWords::TFoundWords(const TTextModule& Module, const TSimleTextModule& Synodal, const TLastSearch& Request)
+TFoundWords::TFoundWords(const TTextModule& Module, const TSimpleTextModule& Synodal, const TLastSearch& Request)
     : module_(Module), synodal_(Synodal) {
     query_.Method = Request.Method;
     query_.Text = NormalizeQuery(Request.Text);
@@ -55,9 +55,9 @@ TFoundWords::TFoundWords(const TTextModule& Module, const TSimleTextModule& Syno
 
 TChapterLight TFoundWords::Chapter(int Book, int Chapter) {
     TChapterLight light;
-    int book = Book, chapter = Chapter;
-    const PTextUnit first = module_.GetChapter(book, chapter);
+    const PTextUnit first = module_.GetChapter({Book, Chapter});
     if (!first) return light;
+    const int book = Book, chapter = module_.ClampChapter({Book, Chapter}).Chapter;
     const int count = ChapterUnits(module_, first);
     light.Units.assign(count, false);
     light.Verses.resize(synodal_.VerseCount(static_cast<uint16_t>(book), static_cast<uint16_t>(chapter)));

@@ -4,7 +4,7 @@
 
 #include "data/InterlinearModule.h"
 #include "data/SynodalModule.h"
-#include "interlinear/TextWrap.h"
+#include "text/TextSpan.h"
 #include "search/SearchEngine.h"
 #include "search/SearchTypes.h"
 
@@ -29,7 +29,7 @@ struct TChapterLight {
 class TFoundWords {
 public:
     // The modules must outlive the object.
-    TFoundWords(const TTextModule& Module, const TSimleTextModule& Synodal, const TLastSearch& Request);
+    TFoundWords(const TTextModule& Module, const TSimpleTextModule& Synodal, const TLastSearch& Request);
 
     uint8_t Method() const { return query_.Method; }
 
@@ -44,7 +44,7 @@ private:
     void LightWholeVerse(int Book, int Chapter, int Verse, TChapterLight& Light) const;
 
     const TTextModule& module_;
-    const TSimleTextModule& synodal_;
+    const TSimpleTextModule& synodal_;
     TDataStruct query_;
     std::vector<TStrItem> items_;  // the Synodal query words
     bool nothing_ = false;         // a query that finds nothing at all

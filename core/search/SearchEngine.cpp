@@ -36,7 +36,7 @@ bool IsSynodalDelimiter(unsigned char c) {
 }
 
 // The chapter count from the book table; the module checked the table on open.
-int SynodalChapterCount(const TSimleTextModule& Module, int Book) {
+int SynodalChapterCount(const TSimpleTextModule& Module, int Book) {
     if (!Module.Books || Book < 1 || Book > Module.BookCount) return 0;
     return ReadU16(Module.Books + 4 * (Book - 1) + 2);
 }
@@ -79,7 +79,7 @@ private:
 // One search in progress: the query, the result buffer and the word counts.
 class SearchRun {
 public:
-    SearchRun(const TTextModule& Module, const TSimleTextModule& Synodal, TDataStruct& Query)
+    SearchRun(const TTextModule& Module, const TSimpleTextModule& Synodal, TDataStruct& Query)
         : module_(Module), synodal_(Synodal), query_(Query), area_(Module),
           stats_(Query.Greek && Query.Method != kMethodSynodalText) {}
 
@@ -99,7 +99,7 @@ private:
     int MissingInTranslation();
 
     const TTextModule& module_;
-    const TSimleTextModule& synodal_;
+    const TSimpleTextModule& synodal_;
     TDataStruct& query_;
     UnitArea area_;
     TStringCopier copier_{kCopierBlockSize};
@@ -405,7 +405,7 @@ bool MatchVerse(std::string_view Verse, std::vector<TStrItem>& Items, TSearchSta
     return all;
 }
 
-int Search(const TSimleTextModule& Module, std::string_view Text, TSearchStats& Stats, TStringCopier& Copier) {
+int Search(const TSimpleTextModule& Module, std::string_view Text, TSearchStats& Stats, TStringCopier& Copier) {
     std::vector<TStrItem> items = MakeQueryItems(std::string(Text));
     const TVerseFilter filter(items);
     int n = 1;
@@ -427,7 +427,7 @@ int Search(const TSimleTextModule& Module, std::string_view Text, TSearchStats& 
     return n;
 }
 
-void Search(const TTextModule& Module, const TSimleTextModule& Synodal, TLastSearch& LastSearch,
+void Search(const TTextModule& Module, const TSimpleTextModule& Synodal, TLastSearch& LastSearch,
             PTextUnit Word, const std::string& Text, bool Greek, uint8_t Method, TSearchResult& Result) {
     Result = TSearchResult{};
     Result.Greek = Greek;

@@ -6,7 +6,7 @@
 
 #include "data/InterlinearModule.h"
 #include "data/SynodalModule.h"
-#include "interlinear/TextWrap.h"
+#include "text/TextSpan.h"
 #include "search/ResultBuffer.h"
 #include "search/SearchStats.h"
 #include "search/SearchTypes.h"
@@ -17,7 +17,7 @@ namespace tavrolex {
 // module) and fills Result with the pages, ranges and statistics. LastSearch
 // receives the start word's offset, the method and the text as typed.
 // Methods 0 to 2 need a start word; without one they find nothing.
-void Search(const TTextModule& Module, const TSimleTextModule& Synodal, TLastSearch& LastSearch,
+void Search(const TTextModule& Module, const TSimpleTextModule& Synodal, TLastSearch& LastSearch,
             PTextUnit Word, const std::string& Text, bool Greek, uint8_t Method, TSearchResult& Result);
 
 // Appends result N (numbered from 1) to Copier: the verse link, Line and "<br>";
@@ -43,6 +43,6 @@ bool MatchVerse(std::string_view Verse, std::vector<TStrItem>& Items, TSearchSta
 
 // The Synodal search over the normalised text; returns the result counter
 // (results + 1).
-int Search(const TSimleTextModule& Module, std::string_view Text, TSearchStats& Stats, TStringCopier& Copier);
+int Search(const TSimpleTextModule& Module, std::string_view Text, TSearchStats& Stats, TStringCopier& Copier);
 
 }  // namespace tavrolex

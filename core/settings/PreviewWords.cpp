@@ -15,8 +15,7 @@ void ForEachUnit(const TTextModule& Module, F f) {
     for (int book = 1; book <= Module.BookCount; ++book) {
         const int chapters = Module.ChapterCount(book);
         for (int chapter = 1; chapter <= chapters; ++chapter) {
-            int b = book, c = chapter;
-            for (PTextUnit u = Module.GetChapter(b, c); u && u->GreekWord != 0; ++u)
+            for (PTextUnit u = Module.GetChapter({book, chapter}); u && u->GreekWord != 0; ++u)
                 if (!f(u)) return;
         }
     }
@@ -34,8 +33,7 @@ PTextUnit FirstWordFrom(PTextUnit u, bool withinVerse) {
 
 PTextUnit WordPreviewUnit(const TTextModule& Module) {
     if (Module.ChapterCount(kJohn) >= 1) {
-        int book = kJohn, chapter = 1;
-        const PTextUnit start = Module.GetChapter(book, chapter);
+        const PTextUnit start = Module.GetChapter({kJohn, 1});
         for (PTextUnit u = start; u && u->GreekWord != 0; ++u)
             if (IsVerseHeader(u) && u->Mnem == 1) {
                 if (PTextUnit word = FirstWordFrom(u + 1, true)) return word;

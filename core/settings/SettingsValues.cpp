@@ -91,9 +91,10 @@ int DefaultRightMargin(int HeaderWidth) {
     return static_cast<int>(q);
 }
 
-bool ValidPlace(const TTextModule& Module, int Book, int Chapter, int Verse) {
-    if (Book < 1 || Book > std::min<int>(Module.BookCount, kBookCount)) return false;
-    return Chapter >= 1 && Chapter <= Module.ChapterCount(Book) && Verse >= 1 && Verse <= 0xFFFF;
+bool ValidPlace(const TTextModule& Module, const TPlace& Place) {
+    if (Place.Book < 1 || Place.Book > std::min<int>(Module.BookCount, kBookCount)) return false;
+    return Place.Chapter >= 1 && Place.Chapter <= Module.ChapterCount(Place.Book) && Place.Verse >= 1 &&
+           Place.Verse <= 0xFFFF;
 }
 
 bool ValidSearchWord(const TTextModule& Module, int Offset) {
@@ -106,13 +107,13 @@ void ForgetMissingLastPosition(TIniFile& Ini, const TTextModule& Module) {
     const int book = Ini.ReadInteger("Book", 1);
     int chapter = Ini.ReadInteger("Chapter", 1);
     // A chapter the book lacks opens the book's nearest chapter, as a typed one does.
-    if (ValidPlace(Module, book, 1, 1) && !ValidPlace(Module, book, chapter, 1)) {
+    if (ValidPlace(Module, {book, 1, 1}) && !ValidPlace(Module, {book, chapter, 1})) {
         chapter = std::clamp(chapter, 1, Module.ChapterCount(book));
         Ini.WriteInteger("Chapter", chapter);
     }
-    if (!ValidPlace(Module, book, chapter, 1))
+    if (!ValidPlace(Module, {book, chapter, 1}))
         for (const char* key : {"Book", "Chapter", "Verse"}) Blank(Ini, key);
-    else if (!ValidPlace(Module, book, chapter, Ini.ReadInteger("Verse", 1)))
+    else if (!ValidPlace(Module, {book, chapter, Ini.ReadInteger("Verse", 1)}))
         Blank(Ini, "Verse");  // the chapter is still worth opening
     const int method = Ini.ReadInteger("Method", 0);
     const int word = Ini.ReadInteger("Word", 0);
@@ -134,7 +135,7 @@ std::vector<int32_t> HistoryPlaces(std::string_view KeyNames, const TTextModule&
         } catch (const EConvertError&) {
             continue;
         }
-        if (ValidPlace(Module, PlaceBook(place), PlaceChapter(place), PlaceVerse(place))) places.push_back(place);
+        if (ValidPlace(Module, UnpackPlace(place))) places.push_back(place);
     }
     return places;
 }

@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "interlinear/GreekLayout.h"
+#include "data/Place.h"
 #include "markup/Color.h"
+#include "text/TextAlignment.h"
 
 namespace tavrolex {
 
@@ -60,7 +61,7 @@ TAlignment AlignmentFromSetting(int Value);
 int DefaultRightMargin(int HeaderWidth);
 
 // The module has the book and chapter, and the verse is a verse number.
-bool ValidPlace(const TTextModule& Module, int Book, int Chapter, int Verse);
+bool ValidPlace(const TTextModule& Module, const TPlace& Place);
 // The offset names a word record of the module (what a saved search starts from).
 bool ValidSearchWord(const TTextModule& Module, int Offset);
 

@@ -70,7 +70,8 @@ private slots:
 
     void captionCarriesCompiledVersion() {
         TAboutForm form;
-        QCOMPARE(form.Label2->text(), QStringLiteral("Tavrolex Explorer ") + QString::fromStdString(FileVersionText()));
+        QCOMPARE(form.productLabel->text(),
+                 QStringLiteral("Tavrolex Explorer ") + QString::fromStdString(FileVersionText()));
         QCOMPARE(form.windowTitle(), QStringLiteral("О программе Tavrolex Explorer"));
     }
 
@@ -79,10 +80,10 @@ private slots:
         TAboutForm form(nullptr, addresses);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(form.ShellLink2, Qt::LeftButton);
-        QTest::mouseClick(form.ShellLink1, Qt::LeftButton);
-        QTest::mouseClick(form.ShellLink3, Qt::LeftButton);
-        QTest::mouseClick(form.ShellLink2, Qt::RightButton);  // only the left button follows a link
+        QTest::mouseClick(form.homePageLink, Qt::LeftButton);
+        QTest::mouseClick(form.contactLink, Qt::LeftButton);
+        QTest::mouseClick(form.glossCreditLink, Qt::LeftButton);
+        QTest::mouseClick(form.homePageLink, Qt::RightButton);  // only the left button follows a link
         QCOMPARE(recorder.opened.size(), 3);
         QCOMPARE(recorder.opened[0], QUrl(addresses.HomePage));
         QCOMPARE(recorder.opened[1].scheme(), QStringLiteral("mailto"));
@@ -90,10 +91,10 @@ private slots:
         QCOMPARE(QUrlQuery(recorder.opened[1]).queryItemValue("subject", QUrl::FullyDecoded),
                  QStringLiteral("Tavrolex Explorer"));
         QCOMPARE(recorder.opened[2], QUrl(addresses.HomePage));
-        QCOMPARE(form.ShellLink2->text(), addresses.HomePage);
-        QVERIFY(form.ShellLink3->text().endsWith(QLatin1Char('\n') + addresses.HomePage));
-        QCOMPARE(form.ShellLink2->toolTip(), QStringLiteral("Посетить домашнюю страницу программы"));
-        QCOMPARE(form.ShellLink1->toolTip(), QStringLiteral("Написать автору письмо"));
+        QCOMPARE(form.homePageLink->text(), addresses.HomePage);
+        QVERIFY(form.glossCreditLink->text().endsWith(QLatin1Char('\n') + addresses.HomePage));
+        QCOMPARE(form.homePageLink->toolTip(), QStringLiteral("Посетить домашнюю страницу программы"));
+        QCOMPARE(form.contactLink->toolTip(), QStringLiteral("Написать автору письмо"));
     }
 
     // Without a web page or a contact address the box says so and offers nothing to click.
@@ -101,10 +102,10 @@ private slots:
         TAboutForm form(nullptr, TAboutAddresses{});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.ShellLink2->text(), QStringLiteral("Домашней страницы у программы пока нет"));
-        QCOMPARE(form.ShellLink1->text(), QStringLiteral("Адреса для писем у программы пока нет"));
-        QVERIFY(!form.ShellLink3->text().contains(QLatin1Char('\n')));
-        for (TShellLink* link : {form.ShellLink1, form.ShellLink2, form.ShellLink3}) {
+        QCOMPARE(form.homePageLink->text(), QStringLiteral("Домашней страницы у программы пока нет"));
+        QCOMPARE(form.contactLink->text(), QStringLiteral("Адреса для писем у программы пока нет"));
+        QVERIFY(!form.glossCreditLink->text().contains(QLatin1Char('\n')));
+        for (TShellLink* link : {form.contactLink, form.homePageLink, form.glossCreditLink}) {
             QTest::mouseClick(link, Qt::LeftButton);
             QVERIFY(link->toolTip().isEmpty());
             QCOMPARE(link->cursor().shape(), Qt::ArrowCursor);
@@ -143,7 +144,7 @@ private slots:
                                    "Робинсона", "Nelko", "Gentium Plus", "SIL Open Font License 1.1",
                                    "CC BY 4.0", "CC0", "CC BY-SA 4.0"})
             QVERIFY2(credits.contains(QString::fromUtf8(needed)), needed);
-        QVERIFY(form.ShellLink3->text().contains(QStringLiteral("Синодальному переводу")));
+        QVERIFY(form.glossCreditLink->text().contains(QStringLiteral("Синодальному переводу")));
     }
 
     void escapeAndOkClose_data() {

@@ -20,8 +20,8 @@
 #include <set>
 
 #include "../core/export/MetafileReader.h"
+#include "FormChecks.h"
 #include "common/ErrorBox.h"
-#include "common/Globals.h"
 #include "data/ModuleLoader.h"
 #include "export/ExportDialog.h"
 #include "export/ViewPictures.h"
@@ -84,15 +84,16 @@ class ExportTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TDllLoader> loader;
     TTextModule text;
-    TSimleTextModule synodal;
+    TSimpleTextModule synodal;
     QTemporaryDir work;
 
     // A view of John 1, the whole chapter selected, the picture hooks assigned.
     std::unique_ptr<TGreekView> View() {
         auto view = std::make_unique<TGreekView>();
         view->TextModule = &text;
+        view->SynodalModule = &synodal;
         view->resize(1000, 600);
-        view->GoToVerse(4, 1, 1);
+        view->GoToVerse({4, 1, 1});
         AssignExportHooks(*view);
         view->SelectAll();
         return view;
@@ -108,25 +109,27 @@ private slots:
         QVERIFY2(loader->Ready, loader->Error.c_str());
         QVERIFY(text.Open(loader->MainBlock, loader->MainSize));
         QVERIFY(synodal.Open(loader->RstBlock, loader->RstSize));
-        SynodalModule = &synodal;
     }
 
     void dialogLooksAsDesigned() {
         TExpForm form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Экспорт в файл"));
-        QCOMPARE(form.size(), QSize(288, 72));
         QCOMPARE(form.font().pixelSize(), 11);
-        QCOMPARE(form.Label2->text(), QStringLiteral("Максимальная ширина изображения:"));
-        QCOMPARE(form.Label2->geometry(), QRect(7, 11, 188, 13));
-        QCOMPARE(form.SpinEx1->geometry(), QRect(208, 8, 77, 21));
-        QCOMPARE(form.SpinEx1->minimum(), 150);
-        QCOMPARE(form.SpinEx1->maximum(), 2000);
+        QCOMPARE(form.widthLabel->text(), QStringLiteral("Максимальная ширина изображения:"));
+        QCOMPARE(form.widthEdit->minimum(), 150);
+        QCOMPARE(form.widthEdit->maximum(), 2000);
         QCOMPARE(form.gbCancel->text(), QStringLiteral("Отмена"));
-        QCOMPARE(form.gbCancel->geometry(), QRect(90, 38, 95, 27));
         QCOMPARE(form.gbOk->text(), QStringLiteral("Сохранить"));
-        QCOMPARE(form.gbOk->geometry(), QRect(188, 38, 95, 27));
         QVERIFY(form.gbOk->font().bold());
-        QFileDialog* files = form.SavePictureDialog1;
+        // The caption fits beside the width, whatever face stands in for Tahoma; the width and both
+        // buttons are reached by Tab in reading order.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.widthEdit->setFocus();
+        QCOMPARE(formchecks::ClippedControls(&form), QString());
+        QCOMPARE(formchecks::OverlappingControls(&form), QString());
+        QCOMPARE(formchecks::TabOrder(&form), (QList<QWidget*>{form.widthEdit, form.gbCancel, form.gbOk}));
+        QFileDialog* files = form.saveDialog;
         QCOMPARE(files->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(files->defaultSuffix(), QStringLiteral("emf"));
         QCOMPARE(files->nameFilters(), QStringList{QStringLiteral("Enhanced Metafiles (*.emf)")});
@@ -144,10 +147,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, width);
         TExpForm form;
-        form.SpinEx1->selectAll();
-        QTest::keyClicks(form.SpinEx1, typed);
+        form.widthEdit->selectAll();
+        QTest::keyClicks(form.widthEdit, typed);
         QCOMPARE(form.MaxWidth(), width);
-        form.SpinEx1->setValue(5000);  // above: the spin edit holds it
+        form.widthEdit->setValue(5000);  // above: the spin edit holds it
         QCOMPARE(form.MaxWidth(), 2000);
     }
 
@@ -159,9 +162,9 @@ private slots:
         int shownWidth = 0;
         QString shownFile;
         OnNextModal<TExpForm>([&](TExpForm* form) {
-            shownWidth = form->SpinEx1->value();
-            shownFile = form->SavePictureDialog1->selectedFiles().value(0);
-            form->SpinEx1->setValue(450);
+            shownWidth = form->widthEdit->value();
+            shownFile = form->saveDialog->selectedFiles().value(0);
+            form->widthEdit->setValue(450);
             OnNextModal<TSavePictureDialog>([&](TSavePictureDialog* files) {
                 TypeFileName(files, target);
                 files->accept();
@@ -186,7 +189,7 @@ private slots:
         TIniFile ini;
         int shownWidth = 0;
         OnNextModal<TExpForm>([&](TExpForm* form) {
-            shownWidth = form->SpinEx1->value();
+            shownWidth = form->widthEdit->value();
             form->gbCancel->click();
         });
         int width = 0;
@@ -209,9 +212,9 @@ private slots:
         ini.LoadFromText(settings);
         untouched.LoadFromText(settings);
         OnNextModal<TExpForm>([&](TExpForm* form) {
-            form->SpinEx1->setValue(300);
+            form->widthEdit->setValue(300);
             if (escape)
-                QTest::keyClick(form->SpinEx1, Qt::Key_Escape);
+                QTest::keyClick(form->widthEdit, Qt::Key_Escape);
             else
                 form->gbCancel->click();
         });

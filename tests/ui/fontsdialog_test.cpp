@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/Globals.h"
+#include "FormChecks.h"
 #include "data/ModuleLoader.h"
 #include "dialogs/FontsDialog.h"
 #include "interlinear/GreekView.h"
@@ -95,7 +95,7 @@ class SettingsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TDllLoader> loader;
     TTextModule text;
-    TSimleTextModule synodal;
+    TSimpleTextModule synodal;
     TStrList strongs, dictionary;
     const TSharedColors defaults = TSharedColors::Current();
 
@@ -124,11 +124,11 @@ class SettingsTest : public QObject {
 
     // The changes every Cancel and Ok case makes: each control of each page.
     void ChangeEverything(TSettings& d) {
-        d.FontDialog1 = [](TViewFont& f) {
+        d.ChooseFont = [](TViewFont& f) {
             f = {Font("DejaVu Serif", 13, true), kPurple};
             return true;
         };
-        d.ColorDialog1 = [](TColor& c) {
+        d.ChooseColor = [](TColor& c) {
             c = c == kTeal ? kNavy : kTeal;
             return true;
         };
@@ -140,13 +140,13 @@ class SettingsTest : public QObject {
         QTest::mouseClick(d.btTransFont, Qt::LeftButton);
         QTest::mouseClick(d.btMarginFont, Qt::LeftButton);
         QTest::mouseClick(d.btMarginColor, Qt::LeftButton);
-        QTest::mouseClick(d.Button3, Qt::LeftButton);
+        QTest::mouseClick(d.currentVerseColorButton, Qt::LeftButton);
         d.cbSearchHi->setCurrentIndex(10);   // lime
         d.cbSearchStat->setCurrentIndex(4);  // navy
-        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        QTest::mouseClick(d.searchFontButton, Qt::LeftButton);
         d.cbWordGreek->setCurrentIndex(5);  // purple
         d.cbWordMorth->setCurrentIndex(6);  // teal
-        QTest::mouseClick(d.Button2, Qt::LeftButton);
+        QTest::mouseClick(d.wordFontButton, Qt::LeftButton);
     }
 
 private slots:
@@ -160,7 +160,6 @@ private slots:
         QVERIFY(synodal.Open(loader->RstBlock, loader->RstSize));
         QVERIFY(strongs.Load(loader->StrongsBlock, loader->StrongsSize));
         QVERIFY(dictionary.Load(loader->DictBlock, loader->DictSize));
-        SynodalModule = &synodal;
     }
 
     void init() {
@@ -170,6 +169,7 @@ private slots:
         view = new TGreekView(host.get());
         view->setGeometry(0, 0, 900, 400);
         view->TextModule = &text;
+        view->SynodalModule = &synodal;
         view->LastSearch = &lastSearch;
         view->OnSearchComplete = [this](const TSearchResult& r, bool open) {
             QVERIFY(!open);
@@ -187,7 +187,7 @@ private slots:
         }
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        view->GoToVerse(4, 1, 3);
+        view->GoToVerse({4, 1, 3});
         // A search of the reader's to be repeated by "Ok".
         const PTextUnit word = WordPreviewUnit(text);
         QVERIFY(word);
@@ -208,12 +208,11 @@ private slots:
 
         TSettings d(Targets());
         QCOMPARE(d.windowTitle(), QStringLiteral("Выбор шрифтов"));
-        QCOMPARE(d.size(), QSize(487, 397));
-        QCOMPARE(d.PageControl1->count(), 3);
-        QCOMPARE(d.PageControl1->tabText(0), QStringLiteral("Подстрочник"));
-        QCOMPARE(d.PageControl1->tabText(1), QStringLiteral("Результаты поиска"));
-        QCOMPARE(d.PageControl1->tabText(2), QStringLiteral("Словарь"));
-        QCOMPARE(d.PageControl1->currentIndex(), 0);
+        QCOMPARE(d.pages->count(), 3);
+        QCOMPARE(d.pages->tabText(0), QStringLiteral("Подстрочник"));
+        QCOMPARE(d.pages->tabText(1), QStringLiteral("Результаты поиска"));
+        QCOMPARE(d.pages->tabText(2), QStringLiteral("Словарь"));
+        QCOMPARE(d.pages->currentIndex(), 0);
         QCOMPARE(d.gbOk->text(), QStringLiteral("Ok"));
         QCOMPARE(d.gbCancel->text(), QStringLiteral("Отмена"));
         QStringList captions;
@@ -222,6 +221,15 @@ private slots:
                               "Межстрочный интервал, %:", "Шрифт морфологии:", "Шрифт подстрочника:", "Шрифт сноски:",
                               "Цвет выделения:", "Цвет статистики:", "Базовый шрифт:", "Греческий текст:", "Морфология:"})
             QVERIFY2(captions.contains(QString::fromUtf8(c)), c);
+        // On every page the captions fit beside their controls and nothing covers anything.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (int page = 0; page < 3; ++page) {
+            d.pages->setCurrentIndex(page);
+            QCOMPARE(formchecks::ClippedControls(&d), QString());
+            QCOMPARE(formchecks::OverlappingControls(&d), QString());
+        }
+        d.pages->setCurrentIndex(0);
 
         // The preview is a copy of the main view, opened at John 1:1 on a module of its own.
         QVERIFY(!d.FPreview->Interactive());
@@ -402,7 +410,7 @@ private slots:
     // The working colours survive a change of the base font, and never leak into the shared ones.
     void searchColourThenBaseFont() {
         TSettings d(Targets());
-        d.FontDialog1 = [](TViewFont& f) {
+        d.ChooseFont = [](TViewFont& f) {
             f = {Font("DejaVu Sans", 8), 0x000080};
             return true;
         };
@@ -419,11 +427,11 @@ private slots:
     // Declined font and colour dialogs change nothing.
     void declinedDialogsChangeNothing() {
         TSettings d(Targets());
-        d.FontDialog1 = [](TViewFont& f) {
+        d.ChooseFont = [](TViewFont& f) {
             f.Color = kLime;
             return false;
         };
-        d.ColorDialog1 = [](TColor& c) {
+        d.ChooseColor = [](TColor& c) {
             c = kLime;
             return false;
         };
@@ -432,8 +440,8 @@ private slots:
         const std::string markup = d.htmlWord->Markup();
         d.btMnemFontClick();
         d.btMarginColorClick();
-        d.Button3Click();
-        d.Button2Click();
+        d.CurrentVerseColorClick();
+        d.WordFontClick();
         QVERIFY(Same(d.FPreview->MnemFont, mnem));
         QCOMPARE(d.FPreview->MarginColor(), margin);
         QCOMPARE(d.FPreview->CurrentVerseColor, current);
@@ -473,7 +481,7 @@ private slots:
 
         QCOMPARE(d.htmlWord->DefFontSize(), 0);
         answer(AsShown);
-        d.Button2Click();
+        d.WordFontClick();
         QCOMPARE(d.htmlWord->DefFontName(), std::string("Verdana"));
         QCOMPARE(d.htmlWord->DefFontSize(), 0);
         QCOMPARE(d.htmlWord->DefFontColor(), clBlack);
@@ -546,7 +554,7 @@ private slots:
         QCOMPARE(d.htmlWord->DefFontSize(), 0);
         Shown panel;
         look(panel);
-        d.Button2Click();
+        d.WordFontClick();
         QCOMPARE(panel.family, standIn);
         QCOMPARE(panel.size, QGuiApplication::font().pointSize());
         QVERIFY(panel.note.contains(missing));
@@ -583,11 +591,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         const char* names[] = {"settings-interlinear.png", "settings-search.png", "settings-word.png"};
         for (int page = 0; page < 3; ++page) {
-            d.PageControl1->setCurrentIndex(page);
+            d.pages->setCurrentIndex(page);
             QTest::qWait(50);
             QVERIFY(d.grab().save(QDir(dir).filePath(names[page])));
         }
-        d.PageControl1->setCurrentIndex(0);
+        d.pages->setCurrentIndex(0);
         d.cbGreekTxt->showPopup();
         QTest::qWait(50);
         QVERIFY(d.cbGreekTxt->view()->window()->grab().save(QDir(dir).filePath("settings-colour-list.png")));

@@ -14,8 +14,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "common/Globals.h"
 #include "data/ModuleLoader.h"
+#include "hint/HintWindow.h"
 #include "interlinear/GreekView.h"
 #include "search/FoundWords.h"
 #include "text/CodePage1251.h"
@@ -46,7 +46,7 @@ class GreekViewTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TDllLoader> loader;
     TTextModule text;
-    TSimleTextModule synodal;
+    TSimpleTextModule synodal;
     std::unique_ptr<TGreekView> view;
     std::vector<WordClick> clicks;
 
@@ -107,16 +107,16 @@ private slots:
         QVERIFY2(loader->Ready, loader->Error.c_str());
         QVERIFY(text.Open(loader->MainBlock, loader->MainSize));
         QVERIFY(synodal.Open(loader->RstBlock, loader->RstSize));
-        SynodalModule = &synodal;
     }
 
     void init() {
         view = std::make_unique<TGreekView>();
         view->TextModule = &text;
+        view->SynodalModule = &synodal;
         view->resize(1000, 600);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-        view->GoToVerse(4, 1, 1);
+        view->GoToVerse({4, 1, 1});
         clicks.clear();
         view->OnWordClick = [this](PTextUnit ref, int line) { clicks.push_back({ref, line}); };
         QVERIFY(layout().FUnitCount > 100);
@@ -446,7 +446,7 @@ private slots:
     void bookOutsideTheModuleShowsNothing() {
         int opened = 0;
         view->OnOpenText = [&](TGreekView*) { ++opened; };
-        view->GoToVerse(99, 1, 1);
+        view->GoToVerse({99, 1, 1});
         QCOMPARE(opened, 1);
         QCOMPARE(layout().FLineCount, 0);
         QTest::mouseClick(port(), Qt::LeftButton, {}, QPoint(40, 40));

@@ -10,7 +10,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "common/Globals.h"
 #include "hint/HintWindow.h"
 #include "text/CodePage1251.h"
 

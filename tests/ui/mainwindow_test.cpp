@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -16,11 +17,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <utility>
 
+#include "MainWindowProbe.h"
 #include "common/ErrorBox.h"
-#include "common/Globals.h"
 #include "data/Books.h"
 #include "data/InterlinearModule.h"
 #include "data/ModuleLoader.h"
@@ -35,7 +37,6 @@
 #include "search/StatisticsWindow.h"
 #include "settings/IniFile.h"
 #include "startup/StartupChecks.h"
-#include "startup/StartupDialogs.h"
 #include "startup/StartupPrompt.h"
 #include "text/CodePage1251.h"
 
@@ -60,6 +61,24 @@ QStringList Captions(QMenu* menu) {
     return list;
 }
 
+// Types text into the widget with the focus, a key press and release for each character, as a
+// keyboard whose layout has the letters does (QTest::keyClicks knows only ASCII keys).
+void TypeText(const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(c.toUpper().unicode()),
+                            QString(c), Qt::NoModifier);
+}
+
+// Runs Script once a modal dialog is up, with that dialog.
+void WhenModal(const std::function<void(QWidget* Dialog)>& Script) {
+    QTimer::singleShot(10, [Script] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            Script(dialog);
+        else
+            WhenModal(Script);
+    });
+}
+
 // Closes the modal dialog that is about to run, once it is up.
 void CloseNextModal(QWidget** shown) {
     QTimer::singleShot(0, [shown] {
@@ -75,24 +94,25 @@ class MainFormTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindowProbe> probe;
     QStringList errors;
 
-    TMainForm& F() { return *form; }
-    TGreekView& View() { return *form->FView; }
-    const TTextModule& Module() { return *form->FView->TextModule; }
-    void Open(int b, int c, int v = 1) { View().GoToVerse(b, c, v); }
+    MainWindowProbe& F() { return *probe; }
+    TGreekView& View() { return *probe->FView; }
+    const TTextModule& Module() { return probe->Session.TextModule; }
+    void Open(int b, int c, int v = 1) { View().GoToVerse({b, c, v}); }
     QString Place() {
         return QStringLiteral("%1 %2:%3").arg(View().CurrentBook()).arg(View().CurrentChapter()).arg(View().CurrentVerse());
     }
     PTextUnit FirstWord(int book, int chapter) {
-        PTextUnit u = Module().GetChapter(book, chapter);
+        PTextUnit u = Module().GetChapter({book, chapter});
         while (u && u->Strong == -1) ++u;
         return u;
     }
     // A word of John 1 whose lemma has a dictionary article.
     PTextUnit WordWithArticle() {
         for (PTextUnit u = FirstWord(4, 1); u && u->GreekWord != 0; ++u)
-            if (u->Strong != -1 && F().FDictionary.Length(u->Lemma) > 0) return u;
+            if (u->Strong != -1 && F().Session.Dictionary.Length(u->Lemma) > 0) return u;
         return nullptr;
     }
 
@@ -108,12 +128,15 @@ private slots:
     void init() {
         errors.clear();
         form = std::make_unique<TMainForm>(dir.filePath(QStringLiteral("tavrolex.ini")), nullptr);
-        CreateForms(*form);
+        probe = std::make_unique<MainWindowProbe>(*form);
         form->resize(1000, 700);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        probe.reset();
+        form.reset();
+    }
 
     void startsAtTheFirstChapterWithEmptyHistory() {
         QCOMPARE(Place(), QStringLiteral("1 1:1"));
@@ -176,8 +199,11 @@ private slots:
         QCOMPARE(Place(), QStringLiteral("1 2:1"));
         Open(27, Module().ChapterCount(27));
         const QString last = Place();
-        F().actNextChapter();
-        F().actNextBook();
+        // The commands do nothing there, even run while their actions are off.
+        for (QAction* a : {F().aNextChapter, F().aNextBook}) {
+            a->setEnabled(true);
+            a->trigger();
+        }
         QCOMPARE(Place(), last);
     }
 
@@ -186,7 +212,7 @@ private slots:
         F().cbChapter->setCurrentIndex(1);
         emit F().cbChapter->activated(1);
         QCOMPARE(Place(), QStringLiteral("1 2:1"));
-        QCOMPARE(F().FHistory.Back.front(), PackPlace(1, 3, 7));
+        QCOMPARE(F().Session.History.Back.front(), PackPlace({1, 3, 7}));
         F().cbBook->setCurrentIndex(3);
         emit F().cbBook->activated(3);
         QCOMPARE(Place(), QStringLiteral("4 1:1"));
@@ -195,7 +221,7 @@ private slots:
     }
 
     void bookAndChapterMenu() {
-        const QList<QAction*> items = F().PopupMenu1->actions();
+        const QList<QAction*> items = F().bookMenu->actions();
         QCOMPARE(items.size(), 2 + 27);
         QCOMPARE(items[0], F().aOpen);
         QVERIFY(items[1]->isSeparator());
@@ -225,6 +251,32 @@ private slots:
         QCOMPARE(Place(), QStringLiteral("%1 1:1").arg(single));
     }
 
+    // F2, a reference typed into the dialog and Enter: the chapter is shown scrolled to the verse,
+    // which is marked; the selectors follow, and the place left is in the history.
+    void openPassageByTypingItsReference() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget* dialog = nullptr;
+        QString recognised;
+        WhenModal([&](QWidget* shown) {
+            dialog = shown;
+            TypeText(QStringLiteral("Ин 1:40"));
+            recognised = F().OpenForm->passageLabel->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (shown->isVisible()) shown->close();  // the test fails below, but ends
+        });
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(dialog, static_cast<QWidget*>(F().OpenForm));
+        QCOMPARE(recognised, QStringLiteral("От Иоанна 1:40"));
+        QCOMPARE(Place(), QStringLiteral("4 1:40"));
+        QCOMPARE(View().Layout().FChapter, Module().GetChapter({4, 1}));
+        QCOMPARE(View().MarkedVerse(), 40);
+        QVERIFY(View().Layout().FMarkedCount > 0);
+        QVERIFY(View().TopVerse() > 30 && View().TopVerse() <= 40);
+        QCOMPARE(F().cbBook->currentText(), Utf(BookNames[4]));
+        QCOMPARE(F().cbChapter->currentText(), QStringLiteral("Глава 1"));
+        QCOMPARE(F().Session.History.Back, std::vector<int32_t>{PackPlace({1, 1, 1})});
+    }
+
     void historyBackAndForward() {
         Open(1, 5);
         Open(2, 1);
@@ -250,7 +302,7 @@ private slots:
         QCOMPARE(Captions(F().menuForward),
                  (QStringList{Utf(FormatReference(1, 3, 1)), Utf(FormatReference(1, 4, 1)), Utf(FormatReference(1, 5, 1))}));
         QCOMPARE(Captions(F().menuBack), QStringList{Utf(FormatReference(1, 1, 1))});
-        QCOMPARE(F().menuBack->actions()[0]->data().toInt(), PackPlace(1, 1, 1));
+        QCOMPARE(F().menuBack->actions()[0]->data().toInt(), PackPlace({1, 1, 1}));
         // Opening a passage by other means clears the forward list.
         F().aNextBook->trigger();
         QVERIFY(F().menuForward->isEmpty());
@@ -262,7 +314,7 @@ private slots:
         // 21 places are left behind; the oldest (the start at Matthew 1) falls off.
         for (int i = 0; i < 21; ++i) Open(1 + i % 3, 1, i + 2);
         QCOMPARE(F().menuBack->actions().size(), 20);
-        QCOMPARE(F().menuBack->actions().last()->data().toInt(), PackPlace(1, 1, 2));
+        QCOMPARE(F().menuBack->actions().last()->data().toInt(), PackPlace({1, 1, 2}));
         // The oldest entry of a full list can be chosen.
         F().menuBack->actions().last()->trigger();
         QCOMPARE(Place(), QStringLiteral("1 1:2"));
@@ -290,7 +342,7 @@ private slots:
         QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, at);
         const QString shown = Utf(F().WordWnd->Markup());
         QCOMPARE(F().WordWnd->Markup(), F().GetWordInfo(word, false));
-        QCOMPARE(F().FTerm, "!" + std::to_string(Module().UnitOffset(word)));
+        QCOMPARE(F().Session.Term, "!" + std::to_string(Module().UnitOffset(word)));
         const qsizetype root = shown.indexOf(QStringLiteral(", корневая форма "));
         const qsizetype strong = shown.indexOf(QStringLiteral("Номер Стронга: "));
         const qsizetype article = shown.indexOf(QStringLiteral("Словарное определение для"));
@@ -320,37 +372,37 @@ private slots:
         QVERIFY(word);
         const int strong = static_cast<uint16_t>(word->Strong);
         F().WordWnd->onLinkClicked(F().WordWnd, "$" + std::to_string(strong));
-        QCOMPARE(F().FTerm, "$" + std::to_string(strong));
-        QCOMPARE(F().WordWnd->Markup(), StrongEntryText(F().WordSources(), strong));
+        QCOMPARE(F().Session.Term, "$" + std::to_string(strong));
+        QCOMPARE(F().WordWnd->Markup(), StrongEntryText(F().Session.WordSources(), strong));
         QVERIFY(Utf(F().WordWnd->Markup()).startsWith(QStringLiteral("Номер Стронга: ")));
 
         F().WordWndLinkClicked("%" + std::to_string(word->Lemma));
-        QCOMPARE(F().FTerm, "%" + std::to_string(word->Lemma));
+        QCOMPARE(F().Session.Term, "%" + std::to_string(word->Lemma));
         QVERIFY(Utf(F().WordWnd->Markup()).startsWith(QStringLiteral("<font color=\"FF0000\"><b>Словарное определение для </b>")));
 
         // Beyond their lists both are ignored; the panel and the saved term stay.
         const std::string shown = F().WordWnd->Markup();
-        F().WordWndLinkClicked("$" + std::to_string(F().FStrongs.Count));
-        F().WordWndLinkClicked("%" + std::to_string(F().FDictionary.Count + 5));
+        F().WordWndLinkClicked("$" + std::to_string(F().Session.Strongs.Count));
+        F().WordWndLinkClicked("%" + std::to_string(F().Session.Dictionary.Count + 5));
         F().WordWndLinkClicked("%-1");
         QCOMPARE(F().WordWnd->Markup(), shown);
-        QCOMPARE(F().FTerm, "%" + std::to_string(word->Lemma));
+        QCOMPARE(F().Session.Term, "%" + std::to_string(word->Lemma));
         QVERIFY(errors.isEmpty());
 
         // An empty article changes the term but not the panel.
         int empty = -1;
-        for (int i = 0; i < F().FDictionary.Count && empty < 0; ++i)
-            if (F().FDictionary.Length(i) == 0) empty = i;
+        for (int i = 0; i < F().Session.Dictionary.Count && empty < 0; ++i)
+            if (F().Session.Dictionary.Length(i) == 0) empty = i;
         if (empty >= 0) {
             F().WordWndLinkClicked("%" + std::to_string(empty));
-            QCOMPARE(F().FTerm, "%" + std::to_string(empty));
+            QCOMPARE(F().Session.Term, "%" + std::to_string(empty));
             QCOMPARE(F().WordWnd->Markup(), shown);
         }
 
         // Not a number: reported, the term holds the link, the panel is unchanged.
         F().WordWndLinkClicked("$12x");
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(F().FTerm, std::string("$12x"));
+        QCOMPARE(F().Session.Term, std::string("$12x"));
         QCOMPARE(F().WordWnd->Markup(), shown);
 
         // A verse link opens the verse and leaves the term; a bad one does nothing.
@@ -360,7 +412,7 @@ private slots:
         F().WordWndLinkClicked("!12");
         F().WordWndLinkClicked("+1");
         QCOMPARE(Place(), QStringLiteral("2 1:3"));
-        QCOMPARE(F().FTerm, std::string("$12x"));
+        QCOMPARE(F().Session.Term, std::string("$12x"));
         // Places beyond the text (only stored texts can hold them) must not break the window.
         F().WordWndLinkClicked("#99:1:1");
         F().WordWndLinkClicked("#0:0:0");
@@ -372,13 +424,13 @@ private slots:
 
     void abbreviationHints() {
         F().WordWnd->onLinkCovered(F().WordWnd, "*#Aesch");
-        QCOMPARE(Utf(F().Hint()), QStringLiteral("Эсхил (525-456 гг. до н.э.)"));
+        QCOMPARE(Utf(F().Form.Hint()), QStringLiteral("Эсхил (525-456 гг. до н.э.)"));
         QCOMPARE(form->toolTip(), QStringLiteral("Эсхил (525-456 гг. до н.э.)"));
         F().WordWndLinkCovered("$3056");  // other links keep the hint
         F().WordWndLinkCovered("*#NoSuchCode");
-        QCOMPARE(Utf(F().Hint()), QStringLiteral("Эсхил (525-456 гг. до н.э.)"));
+        QCOMPARE(Utf(F().Form.Hint()), QStringLiteral("Эсхил (525-456 гг. до н.э.)"));
         F().WordWndLinkCovered("");
-        QVERIFY(F().Hint().empty());
+        QVERIFY(F().Form.Hint().empty());
         QVERIFY(form->toolTip().isEmpty());
     }
 
@@ -398,7 +450,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, option);
         QFETCH(int, method);
-        TSearchForm& s = *SearchForm;
+        TSearchForm& s = *F().SearchForm;
         s.Pages->setCurrentIndex(tab);
         if (tab == 0) {
             s.cbRusText->setEditText(text);
@@ -409,22 +461,22 @@ private slots:
             s.cbAdvanced->setCurrentIndex(option);
         }
         s.gbOkClick();
-        QCOMPARE(int(F().FLastSearch.Method), method);
-        QVERIFY(!F().FResultPages.empty());
-        QCOMPARE(F().FCurrentPage, 0);
+        QCOMPARE(int(F().Session.LastSearch.Method), method);
+        QVERIFY(!F().Session.ResultPages.empty());
+        QCOMPARE(F().Session.CurrentPage, 0);
         QVERIFY(!F().SearchWnd->Markup().empty());
-        QCOMPARE(F().SearchWnd->Markup().substr(0, F().FResultPages[0].size()), F().FResultPages[0]);
-        QCOMPARE(F().aCopySearch->isEnabled(), F().FSearchResult.Count > 0);
-        if (method != kMethodMissingInTranslation) QVERIFY(F().FSearchResult.Count > 0);
-        QCOMPARE(F().FSearchResult.Greek, method == kMethodGreekText);
+        QCOMPARE(F().SearchWnd->Markup().substr(0, F().Session.ResultPages[0].size()), F().Session.ResultPages[0]);
+        QCOMPARE(F().aCopySearch->isEnabled(), F().Session.SearchResult.Count > 0);
+        if (method != kMethodMissingInTranslation) QVERIFY(F().Session.SearchResult.Count > 0);
+        QCOMPARE(F().Session.SearchResult.Greek, method == kMethodGreekText);
     }
 
     void searchFromTheWordMenu() {
         Open(4, 1);
         View().ClickedWord = WordWithArticle();
         View().SearchWordClick(2);  // by Strong's number
-        QVERIFY(F().FSearchResult.Count > 0);
-        QCOMPARE(int(F().FLastSearch.Method), int(kMethodStrong));
+        QVERIFY(F().Session.SearchResult.Count > 0);
+        QCOMPARE(int(F().Session.LastSearch.Method), int(kMethodStrong));
         QVERIFY(!F().SearchWnd->Markup().empty());
     }
 
@@ -435,7 +487,7 @@ private slots:
         r.Ranges = "A - B\r\nC - D\r\nE - F";
         r.FullStats = "<b>stats</b>";
         F().SearchComplete(r, true);
-        QCOMPARE(F().FCurrentPage, 0);
+        QCOMPARE(F().Session.CurrentPage, 0);
         QCOMPARE(F().SearchWnd->Markup(),
                  std::string("page0<br>1-50 <a href=\"+1\"><font color=#0000FF><u>51-100</u></font></a> "
                              "<a href=\"+2\"><font color=#0000FF><u>101-120</u></font></a> "));
@@ -447,18 +499,18 @@ private slots:
         QCOMPARE(F().mNextPage->toolTip(), QStringLiteral("C - D"));
 
         F().menuPageB->actions()[1]->trigger();  // the last page
-        QCOMPARE(F().FCurrentPage, 2);
+        QCOMPARE(F().Session.CurrentPage, 2);
         QCOMPARE(Captions(F().menuPageA), (QStringList{"51-100:    C - D", "1-50:    A - B"}));
         QVERIFY(Captions(F().menuPageB).isEmpty());
         QVERIFY(!F().aNext->isEnabled());
         QCOMPARE(F().mPrevPage->toolTip(), QStringLiteral("C - D"));
         F().aPrev->trigger();
-        QCOMPARE(F().FCurrentPage, 1);
+        QCOMPARE(F().Session.CurrentPage, 1);
         F().SearchWnd->onLinkClicked(F().SearchWnd, "+0");  // the page bar
-        QCOMPARE(F().FCurrentPage, 0);
+        QCOMPARE(F().Session.CurrentPage, 0);
         F().LoadPage(3);  // outside: nothing at all
         F().SearchWndLinkClicked("+x");
-        QCOMPARE(F().FCurrentPage, 0);
+        QCOMPARE(F().Session.CurrentPage, 0);
         QVERIFY(errors.isEmpty());
         // A result kept without showing a page leaves the menus listing the page shown before,
         // even when they open only afterwards.
@@ -478,8 +530,8 @@ private slots:
         QWidget* shown = nullptr;
         CloseNextModal(&shown);
         F().SearchWndLinkClicked("@");
-        QCOMPARE(shown, static_cast<QWidget*>(StatForm));
-        QCOMPARE(StatForm->TextView1->Markup(), r.FullStats);
+        QCOMPARE(shown, static_cast<QWidget*>(F().StatForm));
+        QCOMPARE(F().StatForm->statsView->Markup(), r.FullStats);
 
         // A single page: no bar, no menus, both buttons off with empty hints.
         r.Count = 3;
@@ -509,32 +561,32 @@ private slots:
         r.Greek = false;
         F().SearchComplete(r, true);
         F().SearchWnd->onLinkCovered(F().SearchWnd, target);
-        QCOMPARE(F().Hint(), "<font face=\"Nelko\" size=\"5\">" + StripPunctuation(Module().GetWordText(word, true)) +
-                                 "</font>");
+        QCOMPARE(F().Form.Hint(),
+                 "<font face=\"Nelko\" size=\"5\">" + StripPunctuation(Module().GetWordText(word, true)) + "</font>");
         F().SearchWndLinkCovered("+1");
-        QCOMPARE(F().Hint(), std::string("R1"));
+        QCOMPARE(F().Form.Hint(), std::string("R1"));
         F().SearchWndLinkCovered("+7");  // no such page: unchanged
-        QCOMPARE(F().Hint(), std::string("R1"));
+        QCOMPARE(F().Form.Hint(), std::string("R1"));
         F().SearchWndLinkCovered("@");
-        QCOMPARE(Utf(F().Hint()), QStringLiteral("Показать всю статистику по найденным словам"));
+        QCOMPARE(Utf(F().Form.Hint()), QStringLiteral("Показать всю статистику по найденным словам"));
         F().SearchWndLinkCovered("#4:1:1");
-        QVERIFY(F().Hint().empty());
+        QVERIFY(F().Form.Hint().empty());
         r.Greek = true;
         F().SearchComplete(r, false);
         F().SearchWndLinkCovered(target);
-        QCOMPARE(F().Hint(), StripPunctuation(Module().GetWordText(word, false)));
-        QCOMPARE(F().FLastLink, target);
+        QCOMPARE(F().Form.Hint(), StripPunctuation(Module().GetWordText(word, false)));
+        QCOMPARE(F().Form.LastLink(), target);
 
         // Clicks: a word fills the word panel, a verse opens, "$" does nothing.
         F().SearchWnd->onLinkClicked(F().SearchWnd, target);
-        QCOMPARE(F().FTerm, target);
+        QCOMPARE(F().Session.Term, target);
         QCOMPARE(F().WordWnd->Markup(), F().GetWordInfo(word, false));
         F().SearchWndLinkClicked("#2:1:2");
         QCOMPARE(Place(), QStringLiteral("2 1:2"));
         const std::string panel = F().WordWnd->Markup();
         F().SearchWndLinkClicked("$25");
         QCOMPARE(F().WordWnd->Markup(), panel);
-        QCOMPARE(F().FTerm, target);
+        QCOMPARE(F().Session.Term, target);
     }
 
     // A search lights its words in every chapter opened until the next search, while the option is
@@ -560,16 +612,16 @@ private slots:
         QCOMPARE(lit(), 0);
         F().aLight->trigger();
         QCOMPARE(lit(), 4);
-        QVERIFY(F().FResultPages[0].find("<a href=\"^\">") != std::string::npos);
+        QVERIFY(F().Session.ResultPages[0].find("<a href=\"^\">") != std::string::npos);
 
         // A Synodal search over every book, over two pages; the later page's first book.
         View().RunSearch(0, Utf8ToCp1251("и"), kMethodSynodalText);
         QCOMPARE(lit(), 0);  // the Greek column lights nothing for it
         QVERIFY(!View().Light().Empty());
-        QVERIFY(F().FResultPages.size() >= 2);
+        QVERIFY(F().Session.ResultPages.size() >= 2);
         F().LoadPage(0);
-        QVERIFY(!F().FSearchResult.FullStats.empty());
-        const std::vector<TBookBar> bars = BookBars(F().FSearchResult.Hits, Module().BookCount);
+        QVERIFY(!F().Session.SearchResult.FullStats.empty());
+        const std::vector<TBookBar> bars = BookBars(F().Session.SearchResult.Hits, Module().BookCount);
         const auto later = std::find_if(bars.begin(), bars.end(), [](const TBookBar& b) { return b.Page > 0; });
         QVERIFY(later != bars.end());
         const auto clickBar = [&] {
@@ -581,21 +633,21 @@ private slots:
         };
         QTimer::singleShot(0, clickBar);
         F().SearchWnd->onLinkClicked(F().SearchWnd, "^");
-        QCOMPARE(F().FCurrentPage, later->Page);
+        QCOMPARE(F().Session.CurrentPage, later->Page);
         const std::string link = "#" + std::to_string(later->Book) + ":";
-        QVERIFY(F().FResultPages[later->Page].find(link) != std::string::npos);
-        QVERIFY(F().FResultPages[later->Page - 1].find(link) == std::string::npos);
+        QVERIFY(F().Session.ResultPages[later->Page].find(link) != std::string::npos);
+        QVERIFY(F().Session.ResultPages[later->Page - 1].find(link) == std::string::npos);
 
         // From the statistics window: both windows close on the click.
         F().LoadPage(0);
         QTimer::singleShot(0, [&] {
-            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(StatForm));
+            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(F().StatForm));
             QTimer::singleShot(0, clickBar);
-            StatForm->TextView1->onLinkClicked(StatForm->TextView1, "^");
+            F().StatForm->statsView->onLinkClicked(F().StatForm->statsView, "^");
         });
         F().SearchWndLinkClicked("@");
-        QVERIFY(!StatForm->isVisible());
-        QCOMPARE(F().FCurrentPage, later->Page);
+        QVERIFY(!F().StatForm->isVisible());
+        QCOMPARE(F().Session.CurrentPage, later->Page);
         QVERIFY(errors.isEmpty());
     }
 
@@ -615,7 +667,7 @@ private slots:
 
     void headerKeepsItsColumns() {
         THeaderControl* h = F().Header;
-        const int W = F().Panel3->contentsRect().width();
+        const int W = F().viewPanel->contentsRect().width();
         QCOMPARE(h->SectionWidth(0) + h->SectionWidth(1), W);
         QCOMPARE(View().RightMargin(), h->SectionWidth(1) - 7);
         // The reader drags the divider too far right: the Synodal column keeps 100 pixels.
@@ -630,22 +682,22 @@ private slots:
         // A wider window widens the Greek column only.
         const int synodal = h->SectionWidth(1);
         form->resize(form->width() + 80, form->height());
-        QTRY_COMPARE(h->SectionWidth(0) + h->SectionWidth(1), F().Panel3->contentsRect().width());
+        QTRY_COMPARE(h->SectionWidth(0) + h->SectionWidth(1), F().viewPanel->contentsRect().width());
         QCOMPARE(h->SectionWidth(1), synodal);
     }
 
     void panelsAndOptions() {
-        const int width = F().Panel1->width();
-        F().ToolButton13->click();
-        QVERIFY(!F().Panel1->isVisible());
-        QVERIFY(!F().Splitter1->handle(1)->isEnabled());
-        F().ToolButton13->click();
-        QVERIFY(F().Panel1->isVisible());
-        QVERIFY(F().Splitter1->handle(1)->isEnabled());
-        QTRY_COMPARE(F().Panel1->width(), width);
+        const int width = F().searchPanel->width();
+        F().leftPanelButton->click();
+        QVERIFY(!F().searchPanel->isVisible());
+        QVERIFY(!F().searchSplitter->handle(1)->isEnabled());
+        F().leftPanelButton->click();
+        QVERIFY(F().searchPanel->isVisible());
+        QVERIFY(F().searchSplitter->handle(1)->isEnabled());
+        QTRY_COMPARE(F().searchPanel->width(), width);
 
         QVERIFY(View().Tense());
-        F().actShowMnem();
+        F().aMnem->trigger();
         QVERIFY(!F().aMnem->isChecked());
         QVERIFY(!View().Tense());
         F().aStrong->trigger();
@@ -694,13 +746,14 @@ private slots:
         QCOMPARE(F().btnSearch->toolTip(), QStringLiteral("Поиск (F7)"));
         QCOMPARE(F().mBack->menu(), F().menuBack);
         QCOMPARE(F().mPrevPage->menu(), F().menuPageA);
-        QCOMPARE(F().menuBar()->actions().size(), 4);
+        QCOMPARE(form->menuBar()->actions().size(), 4);
     }
 
     void settingsFileAndStartPlace() {
         // The file is written when the window goes, even with nothing changed.
         const QString path = dir.filePath(QStringLiteral("tavrolex.ini"));
         QFile::remove(path);
+        probe.reset();
         form.reset();
         QVERIFY(QFileInfo::exists(path));
         {
@@ -713,11 +766,11 @@ private slots:
             QVERIFY(ini.SaveToFile(path.toStdString()));
         }
         form = std::make_unique<TMainForm>(path, nullptr);
-        CreateForms(*form);
+        probe = std::make_unique<MainWindowProbe>(*form);
         form->show();
         QCOMPARE(Place(), QStringLiteral("4 1:5"));
         QVERIFY(F().menuBack->isEmpty());  // the first opening records nothing
-        QCOMPARE(F().FTerm, std::string("$25"));
+        QCOMPARE(F().Session.Term, std::string("$25"));
         QVERIFY(Utf(F().WordWnd->Markup()).startsWith(QStringLiteral("Номер Стронга: ")));
     }
 };

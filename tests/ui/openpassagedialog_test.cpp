@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "FormChecks.h"
 #include "references/LinkParser.h"
 #include "references/OpenPassageDialog.h"
 
@@ -33,14 +34,21 @@ class OpenFormTest : public QObject {
     TLinkParser parser;
     TOpenForm* form = nullptr;
 
-    // Runs Execute with the reader's doings scripted once the dialog is up.
+    // Runs Execute with the reader's doings scripted once the dialog is up; the passage opened, if
+    // any, lands in book, chapter and verse.
     bool Execute(const std::function<void()>& reader, int& book, int& chapter, int& verse) {
         QTimer::singleShot(0, form, reader);
-        return form->Execute(book, chapter, verse);
+        const auto place = form->Execute();
+        if (place) {
+            book = place->Book;
+            chapter = place->Chapter;
+            verse = place->Verse;
+        }
+        return place.has_value();
     }
     void TypeAndPress(const QString& text, Qt::Key key) {
-        form->Edit1->setEditText(text);
-        QTest::keyClick(form->Edit1, key);
+        form->passageEdit->setEditText(text);
+        QTest::keyClick(form->passageEdit, key);
     }
     bool Accept(const QString& text) {
         int b, c, v;
@@ -56,12 +64,17 @@ private slots:
     void cleanup() { delete form; }
 
     void looks() {
-        QCOMPARE(form->windowTitle(), QString("Отрыть текст"));
-        QCOMPARE(form->size(), QSize(286, 84));
-        QCOMPARE(form->Label2->text(), kPrompt);
-        QCOMPARE(form->gbOk->geometry(), QRect(199, 50, 79, 27));
-        QCOMPARE(form->gbCancel->geometry(), QRect(117, 50, 79, 27));
+        QCOMPARE(form->windowTitle(), QString("Открыть текст"));
+        QCOMPARE(form->passageLabel->text(), kPrompt);
         QVERIFY(!form->gbOk->isEnabled());
+        // The longest passage name fits beside the buttons; nothing is cut off or covered.
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->passageEdit->setEditText("2 Фес 3:18");
+        QCOMPARE(formchecks::ClippedControls(form), QString());
+        QCOMPARE(formchecks::OverlappingControls(form), QString());
+        // Tab goes from the text to "Отмена" and "Ok", and round again.
+        QCOMPARE(formchecks::TabOrder(form), (QList<QWidget*>{form->passageEdit, form->gbCancel, form->gbOk}));
     }
 
     void recognisesWhileTyping_data() {
@@ -83,16 +96,16 @@ private slots:
         QFETCH(int, chapter);
         QFETCH(int, verse);
         form->show();
-        QTest::keyClicks(form->Edit1, "x");  // typing goes through the change handler too
-        form->Edit1->setEditText(typed);
-        QCOMPARE(form->Label2->text(), label);
+        QTest::keyClicks(form->passageEdit, "x");  // typing goes through the change handler too
+        form->passageEdit->setEditText(typed);
+        QCOMPARE(form->passageLabel->text(), label);
         QCOMPARE(form->gbOk->isEnabled(), book > 0);
-        QCOMPARE(form->FOpenBook, book);
-        QCOMPARE(form->FOpenChapter, chapter);
-        QCOMPARE(form->FOpenVerse, verse);
+        QCOMPARE(form->FOpenPlace.Book, book);
+        QCOMPARE(form->FOpenPlace.Chapter, chapter);
+        QCOMPARE(form->FOpenPlace.Verse, verse);
         // Emptied again: the neutral label and no "Ok".
-        form->Edit1->clearEditText();
-        QCOMPARE(form->Label2->text(), kPrompt);
+        form->passageEdit->clearEditText();
+        QCOMPARE(form->passageLabel->text(), kPrompt);
         QVERIFY(!form->gbOk->isEnabled());
     }
 
@@ -113,8 +126,8 @@ private slots:
         QCOMPARE(b, 4);
         QCOMPARE(c, chapter);
         QCOMPARE(v, verse);
-        QCOMPARE(form->FOpenChapter, chapter);
-        QCOMPARE(form->FOpenVerse, verse);
+        QCOMPARE(form->FOpenPlace.Chapter, chapter);
+        QCOMPARE(form->FOpenPlace.Verse, verse);
     }
 
     void unrecognisedTextCannotBeAccepted() {
@@ -126,22 +139,22 @@ private slots:
                 stayedOpen = form->isVisible();
                 QTest::mouseClick(form->gbOk, Qt::LeftButton);  // disabled
                 stayedOpen = stayedOpen && form->isVisible();
-                QTest::keyClick(form->Edit1, Qt::Key_Escape);
+                QTest::keyClick(form->passageEdit, Qt::Key_Escape);
             },
             b, c, v);
         QVERIFY(stayedOpen);
         QVERIFY(!accepted);
         QCOMPARE(b, -1);
-        QCOMPARE(form->Edit1->count(), 0);
+        QCOMPARE(form->passageEdit->count(), 0);
     }
 
     void everyShowingStartsAfresh() {
         QVERIFY(Accept("Мк 2:3"));
         form->show();
-        QCOMPARE(form->Edit1->currentText(), QString());
-        QCOMPARE(form->Label2->text(), kPrompt);
+        QCOMPARE(form->passageEdit->currentText(), QString());
+        QCOMPARE(form->passageLabel->text(), kPrompt);
         QVERIFY(!form->gbOk->isEnabled());
-        QCOMPARE(form->FOpenBook + form->FOpenChapter + form->FOpenVerse, 0);
+        QCOMPARE(form->FOpenPlace.Book + form->FOpenPlace.Chapter + form->FOpenPlace.Verse, 0);
     }
 
     void acceptedTexts() {
@@ -149,23 +162,23 @@ private slots:
         QVERIFY(Accept("Мф 1"));
         int b, c, v;
         QVERIFY(!Execute([&] { TypeAndPress("Лк 2", Qt::Key_Escape); }, b, c, v));
-        QCOMPARE(form->Edit1->count(), 2);  // repeats kept, cancelled texts not
+        QCOMPARE(form->passageEdit->count(), 2);  // repeats kept, cancelled texts not
         for (int i = 2; i <= 16; ++i) QVERIFY(Accept(QString("Рим %1").arg(i)));
-        QCOMPARE(form->Edit1->count(), 15);
-        QCOMPARE(form->Edit1->itemText(0), QString("Рим 16"));
-        QCOMPARE(form->Edit1->itemText(14), QString("Рим 2"));
+        QCOMPARE(form->passageEdit->count(), 15);
+        QCOMPARE(form->passageEdit->itemText(0), QString("Рим 16"));
+        QCOMPARE(form->passageEdit->itemText(14), QString("Рим 2"));
         // Picking an earlier text works like typing it.
         form->show();
-        form->Edit1->setCurrentIndex(3);
-        QCOMPARE(form->Label2->text(), QString("Римлянам 13"));
+        form->passageEdit->setCurrentIndex(3);
+        QCOMPARE(form->passageLabel->text(), QString("Римлянам 13"));
         QVERIFY(form->gbOk->isEnabled());
     }
 
     void withoutParserNothingIsRecognised() {
         TOpenForm bare;
         bare.show();
-        bare.Edit1->setEditText("Мф 5:3");
-        QCOMPARE(bare.Label2->text(), kPrompt);
+        bare.passageEdit->setEditText("Мф 5:3");
+        QCOMPARE(bare.passageLabel->text(), kPrompt);
         QVERIFY(!bare.gbOk->isEnabled());
     }
 
@@ -174,7 +187,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         SaveShot(form, "open-empty");
-        form->Edit1->setEditText("1 Кор 13:4");
+        form->passageEdit->setEditText("1 Кор 13:4");
         SaveShot(form, "open-recognised");
     }
 };

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "FormChecks.h"
 #include "search/SearchDialog.h"
 #include "text/CodePage1251.h"
 
@@ -70,7 +71,6 @@ private slots:
 
     void looks() {
         QCOMPARE(form->windowTitle(), QString("Поиск"));
-        QCOMPARE(form->size(), QSize(346, 194));
         QCOMPARE(form->Pages->count(), 3);
         QCOMPARE(form->Pages->tabText(0), QString("Русский текст"));
         QCOMPARE(form->Pages->tabText(1), QString("Греческий текст"));
@@ -84,25 +84,44 @@ private slots:
         QCOMPARE(form->cbAdvanced->itemText(0), QString("Показать стихи, отсутствующие в греческом тексте"));
         QCOMPARE(form->cbAdvanced->itemText(1), QString("Показать стихи, отсутствующие в тексте перевода"));
         QCOMPARE(form->cbAdvanced->currentIndex(), -1);
-        QVERIFY(form->Label1->text().startsWith("\nДля морфологического поиска используйте контекстное меню"));
-        QVERIFY(form->Label1->text().endsWith("правой кнопкой мыши и выберите \"Поиск\")."));
+        QVERIFY(form->morphologyNote->text().startsWith("\nДля морфологического поиска используйте контекстное меню"));
+        QVERIFY(form->morphologyNote->text().endsWith("правой кнопкой мыши и выберите \"Поиск\")."));
         QCOMPARE(form->gbOk->text(), QString("Ok"));
         QCOMPARE(form->gbCancel->text(), QString("Отмена"));
-        QCOMPARE(form->gbOk->geometry(), QRect(251, 160, 88, 27));
-        QCOMPARE(form->gbCancel->geometry(), QRect(161, 160, 88, 27));
+        // On each page nothing is cut off or covered; on the first, Tab goes from the text to its
+        // choice and on to the buttons.
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        for (int page = 2; page >= 0; --page) {
+            form->Pages->setCurrentIndex(page);
+            QCOMPARE(formchecks::ClippedControls(form), QString());
+            QCOMPARE(formchecks::OverlappingControls(form), QString());
+        }
+        form->cbRusText->setFocus();
+        const QList<QWidget*> order = formchecks::TabOrder(form);
+        QCOMPARE(order.mid(0, 2), (QList<QWidget*>{form->cbRusText, form->rgTextItems[0]}));
+        QVERIFY(order.contains(form->gbCancel) && order.contains(form->gbOk));
+        QVERIFY(order.indexOf(form->gbCancel) < order.indexOf(form->gbOk));
         // Greek is shown in the Greek face, not in a stand-in.
         QCOMPARE(QFontInfo(form->cbGreekText->font()).family(), QString("Nelko"));
     }
 
     void letterButtons() {
         const QString names[] = {"sA", "sB", "sG", "sD", "sE", "sZ", "aH", "sF", "sI", "sK", "sL", "sM",
-                                 "sN", "sQ", "sO", "sP", "sR", "sS", "sT", "sU", "SButton29", "SButton30", "sX", "sW"};
+                                 "sN", "sQ", "sO", "sP", "sR", "sS", "sT", "sU", "sPh", "sCh", "sX", "sW"};
         const QString keys = "ABGDEZHYIKLMNJOPRSTUFXCV";
         for (int i = 0; i < 24; ++i) {
             QToolButton* b = form->LetterButtons[i];
             QCOMPARE(b->objectName(), names[i]);
             QCOMPARE(b->property("Tag").toInt(), i + 1);
-            QCOMPARE(b->geometry(), QRect(5 + 41 * (i % 8), 38 + 27 * (i / 8), 40, 26));
+            // Three rows of eight in the alphabet's order, each button in its row's picture.
+            if (i % 8 > 0) {
+                QCOMPARE(b->y(), form->LetterButtons[i - 1]->y());
+                QVERIFY(b->x() > form->LetterButtons[i - 1]->geometry().right());
+            } else if (i > 0) {
+                QVERIFY(b->y() > form->LetterButtons[i - 8]->geometry().bottom());
+            }
+            QVERIFY(form->letterRows[i / 8]->geometry().intersects(b->geometry()));
             QCOMPARE(b->toolTip(), QString("Клавиша ") + keys[i]);
             QVERIFY(!b->icon().isNull());
         }

@@ -19,6 +19,7 @@
 #include "data/InterlinearModule.h"
 #include "interlinear/GreekView.h"
 #include "mainwindow/HeaderControl.h"
+#include "MainWindowProbe.h"
 #include "mainwindow/MainWindow.h"
 #include "markup/TextView.h"
 #include "navigation/History.h"
@@ -27,7 +28,6 @@
 #include "search/SearchTypes.h"
 #include "settings/IniFile.h"
 #include "startup/StartupChecks.h"
-#include "startup/StartupDialogs.h"
 #include "startup/StartupPrompt.h"
 #include "text/CodePage1251.h"
 
@@ -102,12 +102,12 @@ struct Snapshot {
     int page = 0;
     std::string pageMarkup, term, wordMarkup;
 
-    static Snapshot Of(TMainForm& f) {
+    static Snapshot Of(const MainWindowProbe& f) {
         TGreekView& v = *f.FView;
         Snapshot s;
-        s.geometry = f.geometry();
-        s.maximized = f.isMaximized();
-        s.searchWidth = f.Panel1->width();
+        s.geometry = f.Form.geometry();
+        s.maximized = f.Form.isMaximized();
+        s.searchWidth = f.searchPanel->width();
         s.wordHeight = f.WordWnd->height();
         s.rightMargin = f.Header->SectionWidth(1);
         s.breakLines = v.LinesBreak();
@@ -143,15 +143,15 @@ struct Snapshot {
         s.wordColor = f.WordWnd->DefFontColor();
         s.back = Places(f.menuBack);
         s.forward = Places(f.menuForward);
-        s.rusTexts = TSearchForm::BoxTexts(SearchForm->cbRusText);
-        s.greekTexts = TSearchForm::BoxTexts(SearchForm->cbGreekText);
+        s.rusTexts = TSearchForm::BoxTexts(f.SearchForm->cbRusText);
+        s.greekTexts = TSearchForm::BoxTexts(f.SearchForm->cbGreekText);
         s.book = v.CurrentBook();
         s.chapter = v.CurrentChapter();
         s.verse = v.MarkedVerse();
-        s.lastSearch = f.FLastSearch;
-        s.page = f.FCurrentPage;
+        s.lastSearch = f.Session.LastSearch;
+        s.page = f.Session.CurrentPage;
         s.pageMarkup = f.SearchWnd->Markup();
-        s.term = f.FTerm;
+        s.term = f.Session.Term;
         s.wordMarkup = f.WordWnd->Markup();
         return s;
     }
@@ -170,18 +170,21 @@ class SettingsRoundTripTest : public QObject {
     std::unique_ptr<TMainForm> form;
     TColor colors[4] = {};
 
-    TMainForm& F() { return *form; }
-    const TTextModule& Module() { return *form->FView->TextModule; }
+    std::unique_ptr<MainWindowProbe> probe;
+
+    MainWindowProbe& F() { return *probe; }
+    const TTextModule& Module() { return probe->Session.TextModule; }
 
     void Start(const QString& settings) {
         form = std::make_unique<TMainForm>(settings, nullptr);
-        CreateForms(*form);
+        probe = std::make_unique<MainWindowProbe>(*form);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
     // Closing saves into the in-memory file; destroying the window writes it.
     void Stop() {
         form->close();
+        probe.reset();
         form.reset();
     }
     QRect Desktop() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
@@ -192,7 +195,7 @@ class SettingsRoundTripTest : public QObject {
         for (int b = 1; b <= Module().BookCount; ++b)
             for (int c = 1; c <= Module().ChapterCount(b); ++c) {
                 int book = b, chapter = c;
-                for (PTextUnit u = Module().GetChapter(book, chapter); u && u->GreekWord != 0; ++u)
+                for (PTextUnit u = Module().GetChapter({book, chapter}); u && u->GreekWord != 0; ++u)
                     if (!IsVerseHeader(u)) {
                         auto& [n, first] = counts[u->Lemma];
                         if (n++ == 0) first = u;
@@ -221,8 +224,8 @@ class SettingsRoundTripTest : public QObject {
         QVERIFY(!F().aForward->isEnabled());
         QVERIFY(F().SearchWnd->Markup().empty());
         QVERIFY(F().WordWnd->Markup().empty());
-        QCOMPARE(SearchForm->cbRusText->count(), 0);
-        QCOMPARE(SearchForm->cbGreekText->count(), 0);
+        QCOMPARE(F().SearchForm->cbRusText->count(), 0);
+        QCOMPARE(F().SearchForm->cbGreekText->count(), 0);
     }
 
 private slots:
@@ -249,7 +252,7 @@ private slots:
     void withoutAFileTheDefaultsAndAFileInTheOrderOfSaving() {
         const QString path = dir.filePath("fresh.ini");
         Start(path);
-        QVERIFY(F().isMaximized());
+        QVERIFY(F().Form.isMaximized());
         ExpectDefaultsOfTheView();
         QCOMPARE(F().FView->TextAlign(), taCenter);
         QVERIFY(F().aCenter->isChecked());
@@ -297,24 +300,23 @@ private slots:
     void everythingChangedComesBack() {
         const QString path = dir.filePath("roundtrip.ini");
         Start(path);
-        TMainForm& f = F();
+        const MainWindowProbe& f = F();
         TGreekView& v = *f.FView;
 
-        f.setWindowState(Qt::WindowNoState);
+        f.Form.setWindowState(Qt::WindowNoState);
         const QRect desktop = Desktop();
         const QRect bounds(desktop.left() + 20, desktop.top() + 30, std::min(640, desktop.width() - 40),
                            std::min(480, desktop.height() - 40));
-        f.resize(bounds.size());
-        f.move(bounds.topLeft());
-        QTRY_COMPARE(f.size(), bounds.size());
+        f.Form.resize(bounds.size());
+        f.Form.move(bounds.topLeft());
+        QTRY_COMPARE(f.Form.size(), bounds.size());
 
         for (QAction* option : {f.aBreak, f.aMnem, f.aStrong, f.aText, f.aHint, f.aLight}) option->trigger();
-        f.actAlign(f.aRight);
+        f.aRight->trigger();
         v.SetGreekResults(true);
-        f.Splitter1->setSizes({200, f.Splitter1->width() - 200 - f.Splitter1->handleWidth()});
-        f.Splitter2->setSizes({f.Splitter2->height() - 120 - f.Splitter2->handleWidth(), 120});
-        f.Header->SetSectionWidth(1, 150);
-        f.Panel3Resize(f.Panel3);
+        f.searchSplitter->setSizes({200, f.searchSplitter->width() - 200 - f.searchSplitter->handleWidth()});
+        f.wordPanelSplitter->setSizes({f.wordPanelSplitter->height() - 120 - f.wordPanelSplitter->handleWidth(), 120});
+        f.Header->resizeSection(0, f.viewPanel->contentsRect().width() - 150);  // the divider dragged
         v.SetMarginColor(0x123456);
         v.CurrentVerseColor = 0x654321;
         QFont trans(QStringLiteral("DejaVu Serif"));
@@ -346,24 +348,24 @@ private slots:
         f.WordWnd->SetDefFontSize(0);
         f.WordWnd->SetDefFontColor(0x800000);
         const std::vector<std::string> rusTexts{Utf8ToCp1251("свет"), Utf8ToCp1251("слово жизни")};
-        TSearchForm::AppendBoxTexts(SearchForm->cbRusText, rusTexts);
-        TSearchForm::AppendBoxTexts(SearchForm->cbGreekText, {"logow", "fvw"});
+        TSearchForm::AppendBoxTexts(f.SearchForm->cbRusText, rusTexts);
+        TSearchForm::AppendBoxTexts(f.SearchForm->cbGreekText, {"logow", "fvw"});
 
         // The last search with its second page and a word in the word panel.
         const PTextUnit common = MostCommonLemmaWord();
         QVERIFY(common);
         v.RunSearch(Module().UnitOffset(common), std::string(), kMethodAllForms);
-        QVERIFY2(f.FResultPages.size() >= 2, "the sample's most common lemma fills two pages");
+        QVERIFY2(f.Session.ResultPages.size() >= 2, "the sample's most common lemma fills two pages");
         f.LoadPage(1);
         f.WordClick(common, 1);
         QVERIFY(!f.WordWnd->Markup().empty());
 
         // History: four places visited, then one step back to the place the window ends on.
-        v.GoToVerse(4, 1, 3);
-        v.GoToVerse(2, 1, 2);
-        v.GoToVerse(5, 1, 4);
-        v.GoToVerse(3, 1, 5);
-        f.mBackClick();
+        v.GoToVerse({4, 1, 3});
+        v.GoToVerse({2, 1, 2});
+        v.GoToVerse({5, 1, 4});
+        v.GoToVerse({3, 1, 5});
+        f.aBack->trigger();
         QCOMPARE(f.menuBack->actions().size(), 3);
         QCOMPARE(f.menuForward->actions().size(), 1);
         QTest::qWait(50);
@@ -378,12 +380,12 @@ private slots:
         QCOMPARE(KeysOf(layout, "Search in translation"), rusTexts);
 
         Start(path);
-        TMainForm& g = F();
-        QTRY_COMPARE(g.size(), bounds.size());
+        const MainWindowProbe& g = F();
+        QTRY_COMPARE(g.Form.size(), bounds.size());
         const Snapshot after = Snapshot::Of(g);
         QCOMPARE(after.geometry, before.geometry);
         QVERIFY(!after.maximized);
-        QTRY_COMPARE(g.Panel1->width(), 200);
+        QTRY_COMPARE(g.searchPanel->width(), 200);
         QTRY_COMPARE(g.WordWnd->height(), 120);
         QCOMPARE(g.Header->SectionWidth(1), 150);
         QCOMPARE(g.FView->RightMargin(), 150 - 7);
@@ -438,8 +440,8 @@ private slots:
         QCOMPARE(after.wordMarkup, before.wordMarkup);
 
         // Maximized: only the flag changes; the bounds stay those of the last normal window.
-        g.showMaximized();
-        QTRY_VERIFY(g.isMaximized());
+        g.Form.showMaximized();
+        QTRY_VERIFY(g.Form.isMaximized());
         Stop();
         TIniFile ini(path.toStdString());
         ini.SelectSection("MainForm");
@@ -447,7 +449,7 @@ private slots:
         QCOMPARE(ini.ReadInteger("Width", 0), bounds.width());
         QCOMPARE(ini.ReadInteger("Left", 0), bounds.left());
         Start(path);
-        QVERIFY(F().isMaximized());
+        QVERIFY(F().Form.isMaximized());
     }
 
     void garbageGivesTheDefaults_data() {
@@ -480,7 +482,7 @@ private slots:
         for (const QFont& font : {v.Font.Font, v.MnemFont.Font, v.MarginFont.Font})
             QVERIFY(font.pointSize() >= 1 && font.pointSize() <= 200);
         QVERIFY(F().SearchWnd->DefFontSize() >= 0);
-        if (!F().isMaximized()) QVERIFY(Desktop().contains(F().frameGeometry()));
+        if (!F().Form.isMaximized()) QVERIFY(Desktop().contains(F().Form.frameGeometry()));
         Stop();
     }
 
@@ -488,7 +490,7 @@ private slots:
         const QString path = dir.filePath("folder.ini");  // a folder where the file should be
         QVERIFY(QDir(dir.path()).mkpath("folder.ini"));
         Start(path);
-        QVERIFY(F().isMaximized());
+        QVERIFY(F().Form.isMaximized());
         ExpectDefaultsOfTheView();
         Stop();
         QVERIFY(QFileInfo(path).isDir());
@@ -503,8 +505,8 @@ private slots:
         QCOMPARE(F().FView->CurrentBook(), 2);
         QCOMPARE(F().FView->CurrentChapter(), 2);
         QCOMPARE(F().FView->MarkedVerse(), 3);
-        QCOMPARE(Places(F().menuBack), std::vector<int>{PackPlace(1, 3, 1)});
-        F().FView->GoToVerse(6, 1, 1);
+        QCOMPARE(Places(F().menuBack), std::vector<int>{PackPlace({1, 3, 1})});
+        F().FView->GoToVerse({6, 1, 1});
         F().aMnem->trigger();
         Stop();
         QCOMPARE(ReadAll(path), content);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "FormChecks.h"
 #include "search/StatisticsWindow.h"
 #include "text/CodePage1251.h"
 
@@ -31,21 +32,33 @@ private slots:
     void looks() {
         TStatForm form;
         QCOMPARE(form.windowTitle(), QString("Статистика нахождения слов"));
-        QCOMPARE(form.TextView1->geometry(), QRect(0, 0, 325, 439));
-        QCOMPARE(form.gbOk->geometry(), QRect(241, 446, 79, 27));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(formchecks::ClippedControls(&form), QString());
+        QCOMPARE(formchecks::OverlappingControls(&form), QString());
         QVERIFY(form.gbOk->font().bold());
-        QCOMPARE(form.TextView1->DefFontName(), std::string("Verdana"));
-        QCOMPARE(form.TextView1->DefFontSize(), 10);
-        QVERIFY(!form.TextView1->HighlightLinks());
-        QCOMPARE(form.TextView1->ScrollBars(), ssVertical);
+        QCOMPARE(form.statsView->DefFontName(), std::string("Verdana"));
+        QCOMPARE(form.statsView->DefFontSize(), 10);
+        QVERIFY(!form.statsView->HighlightLinks());
+        QCOMPARE(form.statsView->ScrollBars(), ssVertical);
     }
 
+    // The statistics fill the window above the button, which stays in the bottom right corner.
     void resizingKeepsTheButtonInTheCorner() {
         TStatForm form;
         form.show();
-        form.resize(425, 577);
-        QTRY_COMPARE(form.TextView1->geometry(), QRect(0, 0, 425, 539));
-        QCOMPARE(form.gbOk->geometry(), QRect(341, 546, 79, 27));
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto corner = [&] { return QPoint(form.width(), form.height()) - form.gbOk->geometry().bottomRight(); };
+        const QPoint gap = corner();
+        QVERIFY(gap.x() > 0 && gap.x() < 10 && gap.y() > 0 && gap.y() < 10);
+        for (const QSize size : {QSize(425, 577), QSize(300, 300)}) {
+            form.resize(size);
+            QTRY_COMPARE(form.statsView->width(), form.width());
+            QCOMPARE(form.statsView->pos(), QPoint(0, 0));
+            QVERIFY(form.statsView->geometry().bottom() < form.gbOk->y());
+            QVERIFY(form.height() - form.statsView->height() < 50);
+            QCOMPARE(corner(), gap);
+        }
     }
 
     void takesThePanelFontAndShowsTheStatistics() {
@@ -56,15 +69,15 @@ private slots:
         TStatForm form;
         QStringList faces;
         form.OnFontChange = [&](TTextView* sender, LogFont& font) {
-            QCOMPARE(sender, form.TextView1);
+            QCOMPARE(sender, form.statsView);
             faces << QString::fromStdString(font.FaceName);
         };
         const std::string stats = SampleStats();
         form.LoadStats(panel, stats);
-        QCOMPARE(form.TextView1->Markup(), stats);
-        QCOMPARE(form.TextView1->DefFontName(), std::string("Tahoma"));
-        QCOMPARE(form.TextView1->DefFontSize(), 12);
-        QCOMPARE(form.TextView1->DefFontColor(), static_cast<TColor>(0x000080));
+        QCOMPARE(form.statsView->Markup(), stats);
+        QCOMPARE(form.statsView->DefFontName(), std::string("Tahoma"));
+        QCOMPARE(form.statsView->DefFontSize(), 12);
+        QCOMPARE(form.statsView->DefFontColor(), static_cast<TColor>(0x000080));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // Every font the panel makes goes through the main window's hook, the Greek one too.
@@ -89,7 +102,7 @@ private slots:
         if (byOk)
             QTest::mouseClick(form.gbOk, Qt::LeftButton);
         else
-            QTest::keyClick(form.TextView1, Qt::Key_Escape);
+            QTest::keyClick(form.statsView, Qt::Key_Escape);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(byOk ? QDialog::Accepted : QDialog::Rejected));
     }

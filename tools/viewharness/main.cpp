@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <cstdio>
 
-#include "common/Globals.h"
 #include "data/ModuleLoader.h"
 #include "interlinear/GreekView.h"
 
@@ -66,15 +65,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     TTextModule text;
-    TSimleTextModule synodal;
+    TSimpleTextModule synodal;
     if (!text.Open(loader.MainBlock, loader.MainSize) || !synodal.Open(loader.RstBlock, loader.RstSize)) {
         std::fprintf(stderr, "bad module: %s%s\n", text.Error.c_str(), synodal.Error.c_str());
         return 1;
     }
-    SynodalModule = &synodal;
 
     TGreekView view;
     view.TextModule = &text;
+    view.SynodalModule = &synodal;
     const QStringList wh = args.value(size).split('x');
     view.resize(wh.value(0).toInt(), wh.value(1).toInt());
     view.SetStrongNumbers(args.isSet(strong));
@@ -84,7 +83,7 @@ int main(int argc, char** argv) {
     const QString a = args.value(align);
     view.SetTextAlign(a == "left" ? taLeftJustify : a == "right" ? taRightJustify : taCenter);
     view.show();
-    view.GoToVerse(args.value(book).toInt(), args.value(chapter).toInt(), args.value(verse).toInt());
+    view.GoToVerse({args.value(book).toInt(), args.value(chapter).toInt(), args.value(verse).toInt()});
     if (args.isSet(mark)) view.MarkVerse(args.value(mark).toInt());
     if (args.isSet(select)) {
         // Dragged with the mouse from the first unit to the last, as the reader would.

@@ -1,10 +1,13 @@
 #pragma once
 #include <QString>
 #include <exception>
-
-#include "common/Globals.h"
+#include <functional>
 
 namespace tavrolex {
+
+// How an error raised inside a handler reaches the reader: an error message box, unless a test
+// puts something else here.
+extern std::function<void(const QString& Message)> ErrorReporter;
 
 // Runs a handler; an exception it raises abandons it and is reported, as the application's
 // standard error box would.

@@ -129,24 +129,25 @@ TAboutForm::TAboutForm(QWidget* Parent, const TAboutAddresses& Addresses) : QDia
     setFont(FormFont());
     setModal(true);
 
-    Label2 = CaptionLabel(kProductName + QLatin1Char(' ') + QString::fromStdString(FileVersionText()), this);
-    Label1 = CaptionLabel(QString::fromUtf8(about::kReleaseDate), this);
-    Label9 = new QLabel(QStringLiteral("Греческий Новый Завет с подстрочным переводом"), this);
+    productLabel = CaptionLabel(kProductName + QLatin1Char(' ') + QString::fromStdString(FileVersionText()), this);
+    dateLabel = CaptionLabel(QString::fromUtf8(about::kReleaseDate), this);
+    noticeLabel = new QLabel(QStringLiteral("Греческий Новый Завет с подстрочным переводом"), this);
     // Where the program has no web page or contact address yet, the box says so rather than
     // offering a link that leads nowhere.
     const QString& homePage = Addresses.HomePage;
-    ShellLink2 = new TShellLink(
+    homePageLink = new TShellLink(
         homePage.isEmpty() ? QStringLiteral("Домашней страницы у программы пока нет") : homePage, homePage,
         QStringLiteral("Посетить домашнюю страницу программы"), this);
-    ShellLink1 = new TShellLink(Addresses.Contact.isEmpty() ? QStringLiteral("Адреса для писем у программы пока нет")
+    contactLink = new TShellLink(Addresses.Contact.isEmpty() ? QStringLiteral("Адреса для писем у программы пока нет")
                                                             : QStringLiteral("E-mail для контактов"),
                                 Addresses.Contact.isEmpty() ? QString() : ContactMailTarget(Addresses.Contact),
                                 QStringLiteral("Написать автору письмо"), this);
     QString gloss = QStringLiteral("Русский подстрочник составлен проектом Tavrolex по Синодальному переводу "
                                    "(пословное сопоставление текстов)");
     if (!homePage.isEmpty()) gloss += QLatin1Char('\n') + homePage;
-    ShellLink3 = new TShellLink(gloss, homePage, QStringLiteral("Посетить домашнюю страницу проекта Tavrolex"), this);
-    ShellLink3->setWordWrap(true);
+    glossCreditLink =
+        new TShellLink(gloss, homePage, QStringLiteral("Посетить домашнюю страницу проекта Tavrolex"), this);
+    glossCreditLink->setWordWrap(true);
     Licence = new QLabel(
         QStringLiteral("Tavrolex Explorer — свободная программа: её можно распространять и изменять на условиях "
                        "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">GNU General Public License</a> "
@@ -174,8 +175,8 @@ TAboutForm::TAboutForm(QWidget* Parent, const TAboutAddresses& Addresses) : QDia
     auto* captions = new QVBoxLayout;
     captions->setContentsMargins(78 - 15, 15 - 12, 0, 0);
     captions->setSpacing(6);
-    captions->addWidget(Label2);
-    captions->addWidget(Label1);
+    captions->addWidget(productLabel);
+    captions->addWidget(dateLabel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -187,11 +188,11 @@ TAboutForm::TAboutForm(QWidget* Parent, const TAboutAddresses& Addresses) : QDia
     layout->addLayout(captions);
     layout->addSpacing(16);
     layout->addWidget(Bevel(this));
-    layout->addWidget(Label9);
-    layout->addWidget(ShellLink2);
-    layout->addWidget(ShellLink1);
+    layout->addWidget(noticeLabel);
+    layout->addWidget(homePageLink);
+    layout->addWidget(contactLink);
     layout->addWidget(Bevel(this));
-    layout->addWidget(ShellLink3);
+    layout->addWidget(glossCreditLink);
     layout->addWidget(Bevel(this));
     layout->addWidget(Licence);
     layout->addWidget(Bevel(this));

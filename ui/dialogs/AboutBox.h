@@ -42,14 +42,14 @@ class TAboutForm : public QDialog {
 public:
     explicit TAboutForm(QWidget* Parent = nullptr, const TAboutAddresses& Addresses = ConfiguredAboutAddresses());
 
-    QLabel* Label2;          // product name and version
-    QLabel* Label1;          // release date
-    QLabel* Label9;          // notice line
-    TShellLink* ShellLink2;  // home page
-    TShellLink* ShellLink1;  // contact mail
-    TShellLink* ShellLink3;  // credit of the gloss
-    QLabel* Licence;         // the program's licence
-    QLabel* Credits;         // data sources and their licences
+    QLabel* productLabel;          // Label2: product name and version
+    QLabel* dateLabel;             // Label1: release date
+    QLabel* noticeLabel;           // Label9: notice line
+    TShellLink* homePageLink;      // ShellLink2: home page
+    TShellLink* contactLink;       // ShellLink1: contact mail
+    TShellLink* glossCreditLink;   // ShellLink3: credit of the gloss
+    QLabel* Licence;               // the program's licence
+    QLabel* Credits;               // data sources and their licences
     QPushButton* gbOk;
 
 protected:

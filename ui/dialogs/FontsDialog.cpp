@@ -1,31 +1,16 @@
 #include "dialogs/FontsDialog.h"
 
-#include <QAbstractItemView>
-#include <QColorDialog>
-#include <QDialogButtonBox>
-#include <QFontDatabase>
-#include <QFontDialog>
-#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "common/ErrorBox.h"
 #include "common/GradientButton.h"
+#include "dialogs/FontColorDialog.h"
 #include "interlinear/GreekView.h"
 #include "search/SearchColors.h"
 #include "search/SearchTypes.h"
@@ -34,55 +19,11 @@
 
 namespace tavrolex {
 
-const TColor ColorChoices[16] = {
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
-    0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
-};
-
-int ColorChoiceIndex(TColor Color) {
-    const auto* at = std::find(std::begin(ColorChoices), std::end(ColorChoices), Color);
-    return at == std::end(ColorChoices) ? -1 : static_cast<int>(at - std::begin(ColorChoices));
-}
-
-TColor FromQColor(const QColor& Color) { return Color.red() | (Color.green() << 8) | (Color.blue() << 16); }
-
 namespace {
 
 // The previews search for all forms of a lemma found in at most one page of verses.
 constexpr int kSearchPreviewVerses = kResultsPerPage;
 constexpr int kPreviewRightMargin = 110;
-
-const char* const kColorNames[16] = {
-    "Чёрный", "Тёмно-красный", "Зелёный", "Оливковый", "Тёмно-синий", "Фиолетовый", "Сине-зелёный", "Серый",
-    "Серебристый", "Красный", "Салатовый", "Жёлтый", "Синий", "Фуксия", "Голубой", "Белый",
-};
-
-void DrawSwatch(QPainter& p, const QRect& rect, const QColor& color) {
-    const QBrush background = p.brush();
-    p.fillRect(rect, background);
-    const QRect frame = rect.adjusted(2, 2, -3, -2);
-    p.setPen(ToQColor(kSysWindowText));
-    // A QPainter outline covers one pixel more to the right and below than the Windows rectangle.
-    p.drawRect(frame.adjusted(0, 0, -1, -1));
-    p.fillRect(frame.adjusted(1, 1, -1, -1), color);
-    p.setBrush(background);
-}
-
-class TColorDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QPalette& pal = option.palette;
-        p->save();
-        p->setBrush(option.state & QStyle::State_Selected ? pal.highlight() : pal.base());
-        cbGreekTxtDrawItem(*p, option.rect, index.row());
-        p->restore();
-    }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return QSize(16, TColorCombo::kItemHeight);
-    }
-};
 
 // Tahoma 8 pt; where it is missing a condensed face keeps the captions clear of their controls.
 QFont FormFont() {
@@ -90,120 +31,6 @@ QFont FormFont() {
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
     font.setPixelSize(11);
     return font;
-}
-
-// Points of a font as the dialogs report them; pixel-sized fonts are converted at 96 dpi.
-int PointsOf(const QFont& font) {
-    if (font.pointSizeF() > 0) return static_cast<int>(std::lround(font.pointSizeF()));
-    return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
-}
-
-// The platform's font chooser set inside another dialog: Escape and its own closing belong to the
-// dialog around it, which would otherwise keep an empty page.
-class TEmbeddedFontChooser : public QFontDialog {
-public:
-    explicit TEmbeddedFontChooser(QDialog* Outer) : QFontDialog(Outer) {
-        setWindowFlags(Qt::Widget);
-        setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        connect(this, &QDialog::accepted, Outer, &QDialog::accept);
-        connect(this, &QDialog::rejected, Outer, &QDialog::reject);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* Event) override {
-        if (Event->key() == Qt::Key_Escape) {
-            Event->ignore();  // on to the dialog around
-            return;
-        }
-        QFontDialog::keyPressEvent(Event);
-    }
-};
-
-// The font dialog of the platform with the font colour added below it.
-class TFontColorDialog : public QDialog {
-public:
-    TFontColorDialog(const TViewFont& Initial, QWidget* Parent) : QDialog(Parent) {
-        setWindowTitle(QStringLiteral("Шрифт"));
-        auto* layout = new QVBoxLayout(this);
-        Fonts = new TEmbeddedFontChooser(this);
-        FInitialFamily = Initial.Font.family();
-        // A face this system lacks cannot be listed: the chooser shows the face that stands in for
-        // it, at the configured size, and a line above says so.
-        QFont shown = Initial.Font;
-        if (!QFontDatabase::hasFamily(FInitialFamily)) {
-            const QString substitute = QFontInfo(Initial.Font).family();
-            shown.setFamily(substitute);
-            Substitute = new QLabel(QStringLiteral("Шрифта «%1» в системе нет: текст рисуется шрифтом «%2», %3 пт.")
-                                        .arg(FInitialFamily, substitute)
-                                        .arg(PointsOf(Initial.Font)),
-                                    this);
-            Substitute->setWordWrap(true);
-            layout->addWidget(Substitute);
-        }
-        // The chooser lists styles by name ("Book", "Regular"); without one it would take the first.
-        if (shown.styleName().isEmpty()) shown.setStyleName(QFontInfo(shown).styleName());
-        Fonts->setCurrentFont(shown);
-        FShownFamily = Fonts->currentFont().family();
-        layout->addWidget(Fonts);
-
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Цвет:"), this));
-        Colors = new QComboBox(this);
-        const int known = ColorChoiceIndex(Initial.Color);
-        if (known < 0) AddColor(ToQColor(Initial.Color), QStringLiteral("Текущий"), Initial.Color);
-        for (int i = 0; i < 16; ++i) AddColor(ToQColor(ColorChoices[i]), QString::fromUtf8(kColorNames[i]), ColorChoices[i]);
-        Colors->setCurrentIndex(known < 0 ? 0 : known);
-        row->addWidget(Colors, 1);
-        layout->addLayout(row);
-
-        auto* buttons = new QDialogButtonBox(this);
-        buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-        buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        layout->addWidget(buttons);
-    }
-
-    TViewFont Chosen() const {
-        QFont font = Fonts->currentFont();
-        // A face this system lacks shows as a stand-in; unless the reader picked another, keep it.
-        if (font.family() == FShownFamily && font.family() != FInitialFamily) {
-            font.setFamily(FInitialFamily);
-            font.setStyleName(QString());  // a style name of the stand-in; weight and slant remain
-        }
-        return {font, Colors->currentData().value<int>()};
-    }
-
-private:
-    void AddColor(const QColor& color, const QString& name, TColor value) {
-        QPixmap swatch(16, 12);
-        swatch.fill(color);
-        QPainter(&swatch).drawRect(0, 0, 15, 11);
-        Colors->addItem(QIcon(swatch), name, QVariant::fromValue<int>(value));
-    }
-
-    QFontDialog* Fonts;
-    QComboBox* Colors;
-    QLabel* Substitute = nullptr;
-    QString FInitialFamily, FShownFamily;
-};
-
-bool ExecuteFontDialog(QWidget* parent, TViewFont& font) {
-    TFontColorDialog dialog(font, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    const QFont previous = font.Font;
-    font = dialog.Chosen();
-    // The dialog's font is in points; keep the style strategy the view asked for.
-    font.Font.setStyleStrategy(previous.styleStrategy());
-    return true;
-}
-
-bool ExecuteColorDialog(QWidget* parent, TColor& color) {
-    QColorDialog dialog(ToQColor(color), parent);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    color = FromQColor(dialog.selectedColor());
-    return true;
 }
 
 // Installs a set of shared colours for the lifetime of the guard, then puts the previous back.
@@ -240,76 +67,6 @@ void CopyPanelFont(const TTextView& source, TTextView& target) {
 
 // ---------------------------------------------------------------------------------------------
 
-void cbGreekTxtDrawItem(QPainter& Canvas, const QRect& Rect, int Index) {
-    if (Index < 0 || Index >= 16) return;
-    DrawSwatch(Canvas, Rect, ToQColor(ColorChoices[Index]));
-}
-
-TColorCombo::TColorCombo(QWidget* Parent) : QComboBox(Parent) {
-    setItemDelegate(new TColorDelegate(this));
-    setMaxVisibleItems(16);
-    for (int i = 0; i < kComboColors; ++i) addItem(QString());
-    setCurrentIndex(-1);
-    // The list is wider than the box so the swatches stay visible in the 38-pixel combos.
-    view()->setMinimumWidth(64);
-}
-
-void TColorCombo::SelectColor(TColor Color) {
-    const int index = ColorChoiceIndex(Color);
-    setCurrentIndex(index < kComboColors ? index : -1);
-}
-
-void TColorCombo::ReadColor(TColor& Value) const {
-    const int index = currentIndex();
-    if (index >= 0 && index < kComboColors) Value = ColorChoices[index];
-}
-
-void TColorCombo::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    opt.currentText.clear();
-    opt.currentIcon = QIcon();
-    p.drawComplexControl(QStyle::CC_ComboBox, opt);
-    if (currentIndex() < 0) return;
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-    p.setBrush(hasFocus() ? palette().highlight() : palette().base());
-    cbGreekTxtDrawItem(p, field, currentIndex());
-}
-
-// ---------------------------------------------------------------------------------------------
-
-TSpinEdit::TSpinEdit(int Min, int Max, int Step, QWidget* Parent) : QSpinBox(Parent) {
-    setRange(Min, Max);
-    setSingleStep(Step);
-    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Change);
-}
-
-int TSpinEdit::Value() const {
-    bool ok = false;
-    const qlonglong typed = text().trimmed().toLongLong(&ok);
-    if (!ok) return value();
-    return static_cast<int>(std::clamp<qlonglong>(typed, minimum(), maximum()));
-}
-
-QValidator::State TSpinEdit::validate(QString& Input, int&) const {
-    const QString text = Input.trimmed();
-    if (text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("+")) return QValidator::Intermediate;
-    bool ok = false;
-    const qlonglong typed = text.toLongLong(&ok);
-    if (!ok) return QValidator::Invalid;
-    return typed >= minimum() && typed <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
-}
-
-void TSpinEdit::fixup(QString& Input) const {
-    bool ok = false;
-    const qlonglong typed = Input.trimmed().toLongLong(&ok);
-    if (ok) Input = QString::number(std::clamp<qlonglong>(typed, minimum(), maximum()));
-}
-
-// ---------------------------------------------------------------------------------------------
-
 TSharedColors TSharedColors::Current() {
     return {SearchStatusColor, SearchHighlightColor, WordGreekColor, WordMnemColor};
 }
@@ -335,9 +92,9 @@ void CopyViewSettings(const TGreekView& Source, TGreekView& Target) {
 
 // ---------------------------------------------------------------------------------------------
 
-TSettings::TSettings(const TSettingsTargets& Targets, QWidget* Parent) : QDialog(Parent), FTargets(Targets) {
-    FontDialog1 = [this](TViewFont& font) { return ExecuteFontDialog(this, font); };
-    ColorDialog1 = [this](TColor& color) { return ExecuteColorDialog(this, color); };
+TSettings::TSettings(const TSettingsTargets& Targets, QWidget* Parent) : TFormDialog(Parent), FTargets(Targets) {
+    ChooseFont = [this](TViewFont& font) { return ExecuteFontDialog(this, font); };
+    ChooseColor = [this](TColor& color) { return ExecuteColorDialog(this, color); };
     FormCreate();
 }
 
@@ -355,13 +112,14 @@ QLabel* TSettings::Caption(const QString& Text, int X, int Y, QWidget* Page) {
 
 void TSettings::BuildGreekPage() {
     tsGreek = new QWidget;
-    PageControl1->addTab(tsGreek, QStringLiteral("Подстрочник"));
-    Panel1 = new QWidget(tsGreek);
-    Panel1->setGeometry(0, 0, 479, 223);
-    auto* fill = new QVBoxLayout(Panel1);
+    tsGreek->setObjectName(QStringLiteral("tsGreek"));
+    pages->addTab(tsGreek, QStringLiteral("Подстрочник"));
+    greekPreviewPanel = new QWidget(tsGreek);
+    greekPreviewPanel->setGeometry(0, 0, 479, 223);
+    auto* fill = new QVBoxLayout(greekPreviewPanel);
     fill->setContentsMargins(0, 0, 0, 0);
 
-    FPreview = new TGreekView(Panel1);
+    FPreview = new TGreekView(greekPreviewPanel);
     FPreview->SetInteractive(false);
     FPreview->setFocusPolicy(Qt::StrongFocus);
     fill->addWidget(FPreview);
@@ -382,7 +140,7 @@ void TSettings::BuildGreekPage() {
     cbGreekNum = new TColorCombo(tsGreek);
     cbGreekNum->setGeometry(180, 252, 38, 22);
     Caption(QStringLiteral("Цвет текста и номеров:"), 11, 256, tsGreek);
-    Button3 = button(QStringLiteral("..."), 140, 276, 78, 22);
+    currentVerseColorButton = button(QStringLiteral("..."), 140, 276, 78, 22);
     Caption(QStringLiteral("Цвет текущего стиха:"), 11, 280, tsGreek);
     btMarginColor = button(QStringLiteral("..."), 140, 299, 78, 22);
     Caption(QStringLiteral("Цвет поля:"), 12, 303, tsGreek);
@@ -405,63 +163,38 @@ void TSettings::BuildGreekPage() {
     connect(btTransFont, &QPushButton::clicked, this, &TSettings::btTransFontClick);
     connect(btMarginFont, &QPushButton::clicked, this, &TSettings::btMarginFontClick);
     connect(btMarginColor, &QPushButton::clicked, this, &TSettings::btMarginColorClick);
-    connect(Button3, &QPushButton::clicked, this, &TSettings::Button3Click);
+    connect(currentVerseColorButton, &QPushButton::clicked, this, &TSettings::CurrentVerseColorClick);
 }
 
-void TSettings::BuildSearchPage() {
-    TabSheet2 = new QWidget;
-    PageControl1->addTab(TabSheet2, QStringLiteral("Результаты поиска"));
-    Panel2 = new QFrame(TabSheet2);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel2->setGeometry(0, 0, 479, 270);
-    auto* fill = new QVBoxLayout(Panel2);
+TSettings::TPanelPage TSettings::BuildPanelPage(const QString& Title, const QString& FirstColor,
+                                                const QString& SecondColor, void (TSettings::*ColorChange)(),
+                                                void (TSettings::*FontClick)()) {
+    auto* page = new QWidget;
+    pages->addTab(page, Title);
+    auto* panel = new QFrame(page);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(0, 0, 479, 270);
+    auto* fill = new QVBoxLayout(panel);
     fill->setContentsMargins(1, 1, 1, 1);
-    htmlSearch = new TTextView(Panel2);
-    fill->addWidget(htmlSearch);
-    InitPreview(htmlSearch, FTargets);
+    auto* preview = new TTextView(panel);
+    fill->addWidget(preview);
+    InitPreview(preview, FTargets);
 
-    cbSearchHi = new TColorCombo(TabSheet2);
-    cbSearchHi->setGeometry(130, 276, 64, 22);
-    Caption(QStringLiteral("Цвет выделения:"), 11, 280, TabSheet2);
-    cbSearchStat = new TColorCombo(TabSheet2);
-    cbSearchStat->setGeometry(130, 300, 64, 22);
-    Caption(QStringLiteral("Цвет статистики:"), 11, 304, TabSheet2);
-    Button1 = new QPushButton(QStringLiteral("..."), TabSheet2);
-    Button1->setGeometry(408, 300, 64, 22);
-    Button1->setAutoDefault(false);
-    Caption(QStringLiteral("Базовый шрифт:"), 305, 304, TabSheet2);
+    auto* first = new TColorCombo(page);
+    first->setGeometry(130, 276, 64, 22);
+    Caption(FirstColor, 11, 280, page);
+    auto* second = new TColorCombo(page);
+    second->setGeometry(130, 300, 64, 22);
+    Caption(SecondColor, 11, 304, page);
+    auto* font = new QPushButton(QStringLiteral("..."), page);
+    font->setGeometry(408, 300, 64, 22);
+    font->setAutoDefault(false);
+    Caption(QStringLiteral("Базовый шрифт:"), 305, 304, page);
 
-    connect(cbSearchHi, &QComboBox::currentIndexChanged, this, &TSettings::SearchColorChange);
-    connect(cbSearchStat, &QComboBox::currentIndexChanged, this, &TSettings::SearchColorChange);
-    connect(Button1, &QPushButton::clicked, this, &TSettings::SearchFontChanged);
-}
-
-void TSettings::BuildWordPage() {
-    TabSheet1 = new QWidget;
-    PageControl1->addTab(TabSheet1, QStringLiteral("Словарь"));
-    Panel3 = new QFrame(TabSheet1);
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel3->setGeometry(0, 0, 479, 270);
-    auto* fill = new QVBoxLayout(Panel3);
-    fill->setContentsMargins(1, 1, 1, 1);
-    htmlWord = new TTextView(Panel3);
-    fill->addWidget(htmlWord);
-    InitPreview(htmlWord, FTargets);
-
-    cbWordGreek = new TColorCombo(TabSheet1);
-    cbWordGreek->setGeometry(130, 276, 64, 22);
-    Caption(QStringLiteral("Греческий текст:"), 11, 280, TabSheet1);
-    cbWordMorth = new TColorCombo(TabSheet1);
-    cbWordMorth->setGeometry(130, 300, 64, 22);
-    Caption(QStringLiteral("Морфология:"), 11, 304, TabSheet1);
-    Button2 = new QPushButton(QStringLiteral("..."), TabSheet1);
-    Button2->setGeometry(408, 300, 64, 22);
-    Button2->setAutoDefault(false);
-    Caption(QStringLiteral("Базовый шрифт:"), 305, 304, TabSheet1);
-
-    connect(cbWordGreek, &QComboBox::currentIndexChanged, this, &TSettings::WordGreekChange);
-    connect(cbWordMorth, &QComboBox::currentIndexChanged, this, &TSettings::WordGreekChange);
-    connect(Button2, &QPushButton::clicked, this, &TSettings::Button2Click);
+    connect(first, &QComboBox::currentIndexChanged, this, ColorChange);
+    connect(second, &QComboBox::currentIndexChanged, this, ColorChange);
+    connect(font, &QPushButton::clicked, this, FontClick);
+    return {page, panel, preview, first, second, font};
 }
 
 void TSettings::FormCreate() {
@@ -469,15 +202,18 @@ void TSettings::FormCreate() {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(FormFont());
     setFixedSize(487, 397);
-    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setGeometry(0, 0, 487, 354);
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setGeometry(0, 0, 487, 354);
     BuildGreekPage();
-    BuildSearchPage();
-    BuildWordPage();
-    PageControl1->setCurrentIndex(0);
+    std::tie(searchPage, searchPreviewPanel, htmlSearch, cbSearchHi, cbSearchStat, searchFontButton) =
+        BuildPanelPage(QStringLiteral("Результаты поиска"), QStringLiteral("Цвет выделения:"),
+                       QStringLiteral("Цвет статистики:"), &TSettings::SearchColorChange, &TSettings::SearchFontChanged);
+    std::tie(wordPage, wordPreviewPanel, htmlWord, cbWordGreek, cbWordMorth, wordFontButton) =
+        BuildPanelPage(QStringLiteral("Словарь"), QStringLiteral("Греческий текст:"), QStringLiteral("Морфология:"),
+                       &TSettings::WordGreekChange, &TSettings::WordFontClick);
+    pages->setCurrentIndex(0);
 
     QFont bold = FormFont();
     bold.setBold(true);
@@ -496,12 +232,13 @@ void TSettings::FormCreate() {
     if (main && main->TextModule && main->TextModule->Data)
         FModule->Open(main->TextModule->Data, main->TextModule->Size);
     FPreview->TextModule = FModule.get();
+    FPreview->SynodalModule = main ? main->SynodalModule : nullptr;
     FWordSample = WordPreviewUnit(*FModule);
     FSearchSample = SearchPreviewUnit(*FModule, kSearchPreviewVerses);
 
     // At its final size before the first chapter is laid out.
-    FPreview->setGeometry(Panel1->rect());
-    FPreview->GoToVerse(4, 1, 1);
+    FPreview->setGeometry(greekPreviewPanel->rect());
+    FPreview->GoToVerse({4, 1, 1});
     if (main) CopyViewSettings(*main, *FPreview);
     FPreview->FontsChanged();
 
@@ -523,8 +260,7 @@ void TSettings::FormCreate() {
     RebuildSearchPreview();
     RebuildWordPreview();
 
-    // Key preview: the form sees the keys before its controls do.
-    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    PreviewKeys();
 }
 
 // ---------------------------------------------------------------- interlinear page
@@ -551,7 +287,7 @@ void TSettings::seIntervalChange() {
 
 void TSettings::ViewFontClick(TViewFont TGreekView::*Which) {
     TViewFont font = FPreview->*Which;
-    if (!FontDialog1 || !FontDialog1(font)) return;
+    if (!ChooseFont || !ChooseFont(font)) return;
     FPreview->*Which = font;
     FPreview->FontsChanged();
 }
@@ -562,12 +298,12 @@ void TSettings::btMarginFontClick() { ViewFontClick(&TGreekView::MarginFont); }
 
 void TSettings::btMarginColorClick() {
     TColor color = FPreview->MarginColor();
-    if (ColorDialog1 && ColorDialog1(color)) FPreview->SetMarginColor(color);
+    if (ChooseColor && ChooseColor(color)) FPreview->SetMarginColor(color);
 }
 
-void TSettings::Button3Click() {
+void TSettings::CurrentVerseColorClick() {
     TColor color = FPreview->CurrentVerseColor;
-    if (ColorDialog1 && ColorDialog1(color)) FPreview->CurrentVerseColor = color;
+    if (ChooseColor && ChooseColor(color)) FPreview->CurrentVerseColor = color;
     FPreview->viewport()->update();
 }
 
@@ -602,11 +338,11 @@ void TSettings::PanelFontClick(TTextView* Panel) {
     else
         font.Font.setPointSizeF(QGuiApplication::font().pointSizeF());
     font.Color = Panel->DefFontColor();
-    const int shownSize = PointsOf(font.Font);
-    if (!FontDialog1 || !FontDialog1(font)) return;
+    const int shownSize = DialogPoints(font.Font);
+    if (!ChooseFont || !ChooseFont(font)) return;
     Panel->SetDefFontName(Utf8ToCp1251(font.Font.family().toStdString()));
     // Size 0 (the system's default) stays 0 unless the reader chose another size.
-    const int size = PointsOf(font.Font);
+    const int size = DialogPoints(font.Font);
     if (Panel->DefFontSize() > 0 || size != shownSize) Panel->SetDefFontSize(size);
     Panel->SetDefFontColor(font.Color);
 }
@@ -622,7 +358,7 @@ void TSettings::WordGreekChange() {
     RebuildWordPreview();
 }
 
-void TSettings::Button2Click() {
+void TSettings::WordFontClick() {
     PanelFontClick(htmlWord);
     RebuildWordPreview();
 }
@@ -631,15 +367,10 @@ void TSettings::Button2Click() {
 
 void TSettings::gbOkClick() { accept(); }
 
-bool TSettings::eventFilter(QObject* Watched, QEvent* Event) {
-    // An open drop-down list (a window of its own) takes its Escape itself.
-    auto* widget = qobject_cast<QWidget*>(Watched);
-    if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape && widget &&
-        widget->window() == this) {
-        reject();
-        return true;
-    }
-    return QDialog::eventFilter(Watched, Event);
+bool TSettings::FormKeyDown(QObject* Control, QKeyEvent* Key) {
+    auto* widget = qobject_cast<QWidget*>(Control);
+    if (!widget || widget->window() != this) return false;
+    return TFormDialog::FormKeyDown(Control, Key);
 }
 
 void TSettings::done(int Result) {

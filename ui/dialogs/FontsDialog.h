@@ -1,13 +1,14 @@
 #pragma once
-#include <QComboBox>
-#include <QDialog>
-#include <QSpinBox>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "common/FormDialog.h"
+#include "common/SpinEdit.h"
 #include "common/ViewFont.h"
 #include "data/InterlinearModule.h"
+#include "dialogs/ColorCombo.h"
 #include "markup/Color.h"
 #include "markup/TextView.h"
 
@@ -20,55 +21,6 @@ namespace tavrolex {
 
 class TGreekView;
 struct TSearchResult;
-
-// The colours every colour combo offers (the last, white, is in no combo's list).
-extern const TColor ColorChoices[16];
-constexpr int kComboColors = 15;
-
-// The index of Color in ColorChoices, or -1 when it is not there.
-int ColorChoiceIndex(TColor Color);
-
-// QColor as a TColor (0x00BBGGRR).
-TColor FromQColor(const QColor& Color);
-
-// An owner-drawn list of the first 15 ColorChoices: swatches, no texts. No selection stands for a
-// colour the list does not have.
-class TColorCombo : public QComboBox {
-    Q_OBJECT
-public:
-    explicit TColorCombo(QWidget* Parent = nullptr);
-
-    static constexpr int kItemHeight = 16;
-
-    // Selects Color, or nothing when the list does not have it.
-    void SelectColor(TColor Color);
-    // Writes the selected colour into Value; without a selection Value stays as it was.
-    void ReadColor(TColor& Value) const;
-
-protected:
-    void paintEvent(QPaintEvent* Event) override;
-};
-
-// Draws one colour item into Rect on a painter whose brush is the item's background (selected or
-// normal): background, a window-text frame inset 2 pixels (3 on the right), the colour inside it.
-void cbGreekTxtDrawItem(QPainter& Canvas, const QRect& Rect, int Index);
-
-// A spin edit that lets any integer be typed and clamps it when read, rather than refusing keys.
-class TSpinEdit : public QSpinBox {
-    Q_OBJECT
-public:
-    TSpinEdit(int Min, int Max, int Step, QWidget* Parent = nullptr);
-
-    // The typed number clamped to the range; the last valid value while the text is no number.
-    int Value() const;
-
-    QValidator::State validate(QString& Input, int& Pos) const override;
-    void fixup(QString& Input) const override;
-
-signals:
-    // The text changed: typed, stepped or set.
-    void Change();
-};
 
 // What the fonts dialog edits, all of it the main window's.
 struct TSettingsTargets {
@@ -104,21 +56,21 @@ void CopyViewSettings(const TGreekView& Source, TGreekView& Target);
 //   t.View = FView; t.SearchWnd = SearchWnd; t.WordWnd = WordWnd;
 //   t.GetWordInfo = [this](PTextUnit Ref, bool Brief) { return GetWordInfo(Ref, Brief); };
 //   t.FontChange = &TMainForm::FontChange;
-//   t.Refresh = [this] { LoadPage(FCurrentPage); SearchWndLinkClicked(FTerm); };
+//   t.Refresh = [this] { LoadPage(Session().CurrentPage); SearchWndLinkClicked(Session().Term); };
 //   TSettings dialog(t, this);
 //   dialog.exec();
 // "Ok" runs the view's last search again itself (through FView->LastSearch), which reaches the
 // main window's SearchComplete without opening a page, and then calls Refresh.
-class TSettings : public QDialog {
+class TSettings : public TFormDialog {
     Q_OBJECT
 public:
     TSettings(const TSettingsTargets& Targets, QWidget* Parent = nullptr);
     ~TSettings() override;
 
-    // Seams for the two platform dialogs; tests replace them. Each returns true when the reader
-    // confirmed, having changed its argument.
-    std::function<bool(TViewFont& Font)> FontDialog1;
-    std::function<bool(TColor& Color)> ColorDialog1;
+    // Seams for the two platform dialogs (FontDialog1 and ColorDialog1 in the design); tests
+    // replace them. Each returns true when the reader confirmed, having changed its argument.
+    std::function<bool(TViewFont& Font)> ChooseFont;
+    std::function<bool(TColor& Color)> ChooseColor;
 
     // --- handlers
     void GreekFSizeChange();
@@ -128,11 +80,11 @@ public:
     void btTransFontClick();
     void btMarginFontClick();
     void btMarginColorClick();
-    void Button3Click();
+    void CurrentVerseColorClick();  // Button3Click in the design
     void SearchColorChange();
     void SearchFontChanged();
     void WordGreekChange();
-    void Button2Click();
+    void WordFontClick();  // Button2Click in the design
     void SearchComplete(const TSearchResult& SearchResult, bool OpenPage);
     void gbOkClick();
 
@@ -141,45 +93,55 @@ public:
     PTextUnit SearchSample() const { return FSearchSample; }
     PTextUnit WordSample() const { return FWordSample; }
 
-    QTabWidget* PageControl1;
+    QTabWidget* pages;                   // PageControl1
+    // The interlinear page.
     QWidget* tsGreek;
-    QWidget* Panel1;
+    QWidget* greekPreviewPanel;          // Panel1
     TGreekView* FPreview;
     TSpinEdit* seGreekFSize;
     TColorCombo* cbGreekTxt;
     TColorCombo* cbGreekNum;
-    QPushButton* Button3;
+    QPushButton* currentVerseColorButton;  // Button3
     QPushButton* btMarginColor;
     TSpinEdit* seInterval;
     QPushButton* btMnemFont;
     QPushButton* btTransFont;
     QPushButton* btMarginFont;
-    QWidget* TabSheet2;
-    QFrame* Panel2;
+    // The search results page.
+    QWidget* searchPage;                 // TabSheet2
+    QFrame* searchPreviewPanel;          // Panel2
     TTextView* htmlSearch;
     TColorCombo* cbSearchHi;
     TColorCombo* cbSearchStat;
-    QPushButton* Button1;
-    QWidget* TabSheet1;
-    QFrame* Panel3;
+    QPushButton* searchFontButton;       // Button1
+    // The word panel page.
+    QWidget* wordPage;                   // TabSheet1
+    QFrame* wordPreviewPanel;            // Panel3
     TTextView* htmlWord;
     TColorCombo* cbWordGreek;
     TColorCombo* cbWordMorth;
-    QPushButton* Button2;
+    QPushButton* wordFontButton;         // Button2
     QPushButton* gbOk;
     QPushButton* gbCancel;
 
     void done(int Result) override;
 
 protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // Escape cancels, unless an open drop-down list (a window of its own) takes it.
+    bool FormKeyDown(QObject* Control, QKeyEvent* Key) override;
 
 private:
+    // The search and word pages have one shape: a markup preview over two colour combos and the
+    // button for the panel's base font. What is made: the page, the preview's panel, the preview,
+    // the two combos and the button; the combos change through ColorChange, the button through
+    // FontClick.
+    using TPanelPage = std::tuple<QWidget*, QFrame*, TTextView*, TColorCombo*, TColorCombo*, QPushButton*>;
+    TPanelPage BuildPanelPage(const QString& Title, const QString& FirstColor, const QString& SecondColor,
+                              void (TSettings::*ColorChange)(), void (TSettings::*FontClick)());
+
     void FormCreate();
     void FormClose();
     void BuildGreekPage();
-    void BuildSearchPage();
-    void BuildWordPage();
     QLabel* Caption(const QString& Text, int X, int Y, QWidget* Page);
     void ViewFontClick(TViewFont TGreekView::*Which);
     void PanelFontClick(TTextView* Panel);

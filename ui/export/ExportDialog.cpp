@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 
@@ -78,7 +76,7 @@ void TSavePictureDialog::accept() {
 
 // ---------------------------------------------------------------- the export form
 
-TExpForm::TExpForm(QWidget* parent) : QDialog(parent) {
+TExpForm::TExpForm(QWidget* parent) : TFormDialog(parent) {
     setWindowTitle(QStringLiteral("Экспорт в файл"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Tahoma"));
@@ -86,17 +84,19 @@ TExpForm::TExpForm(QWidget* parent) : QDialog(parent) {
     setFont(font);
     setFixedSize(288, 72);
 
-    Label2 = new QLabel(QStringLiteral("Максимальная ширина изображения:"), this);
-    QPalette blue = Label2->palette();
+    widthLabel = new QLabel(QStringLiteral("Максимальная ширина изображения:"), this);
+    widthLabel->setObjectName(QStringLiteral("widthLabel"));
+    QPalette blue = widthLabel->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
-    Label2->setPalette(blue);
-    Label2->setGeometry(7, 11, 188, 13);
-    FitText(Label2);
+    widthLabel->setPalette(blue);
+    widthLabel->setGeometry(7, 11, 188, 13);
+    FitText(widthLabel);
 
-    SpinEx1 = new QSpinBox(this);
-    SpinEx1->setRange(kMinWidth, kMaxWidth);
-    SpinEx1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    SpinEx1->setGeometry(208, 8, 77, 21);
+    widthEdit = new QSpinBox(this);
+    widthEdit->setObjectName(QStringLiteral("widthEdit"));
+    widthEdit->setRange(kMinWidth, kMaxWidth);
+    widthEdit->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    widthEdit->setGeometry(208, 8, 77, 21);
 
     gbCancel = DialogButton(QStringLiteral("Отмена"), QStyle::SP_DialogCancelButton, this);
     gbCancel->setGeometry(90, 38, 95, 27);
@@ -105,11 +105,9 @@ TExpForm::TExpForm(QWidget* parent) : QDialog(parent) {
     gbOk->setGeometry(188, 38, 95, 27);
     connect(gbOk, &QPushButton::clicked, this, &TExpForm::gbOkClick);
 
-    SavePictureDialog1 = new TSavePictureDialog(this);
-
-    // Key preview: the form sees every key first, wherever the focus is.
-    for (QWidget* child : findChildren<QWidget*>())
-        if (child != SavePictureDialog1 && !SavePictureDialog1->isAncestorOf(child)) child->installEventFilter(this);
+    saveDialog = new TSavePictureDialog(this);
+    // The file dialog, a window of its own, keeps its keys.
+    PreviewKeys(saveDialog);
 }
 
 bool TExpForm::ExportImage(QWidget* Owner, TIniFile& Ini, int& MaxWidth, QString& FileName) {
@@ -119,11 +117,11 @@ bool TExpForm::ExportImage(QWidget* Owner, TIniFile& Ini, int& MaxWidth, QString
     FileName = Cp1251ToQString(Ini.ReadString("FileName", ToCp1251(FileName)));
 
     TExpForm form(Owner);
-    if (!FileName.isEmpty()) form.SavePictureDialog1->selectFile(FileName);
-    form.SpinEx1->setValue(MaxWidth);
+    if (!FileName.isEmpty()) form.saveDialog->selectFile(FileName);
+    form.widthEdit->setValue(MaxWidth);
     if (form.exec() != QDialog::Accepted) return false;
 
-    FileName = form.SavePictureDialog1->selectedFiles().value(0);
+    FileName = form.saveDialog->selectedFiles().value(0);
     MaxWidth = form.MaxWidth();
     Ini.OpenSection("Export");
     Ini.WriteInteger("Width", MaxWidth);
@@ -134,35 +132,15 @@ bool TExpForm::ExportImage(QWidget* Owner, TIniFile& Ini, int& MaxWidth, QString
 int TExpForm::MaxWidth() {
     // A value typed but not yet committed counts, held to the bounds as the spin edit would.
     bool ok = false;
-    const int typed = SpinEx1->cleanText().toInt(&ok);
-    if (ok) SpinEx1->setValue(std::clamp(typed, kMinWidth, kMaxWidth));
-    return SpinEx1->value();
+    const int typed = widthEdit->cleanText().toInt(&ok);
+    if (ok) widthEdit->setValue(std::clamp(typed, kMinWidth, kMaxWidth));
+    return widthEdit->value();
 }
 
 void TExpForm::gbOkClick() {
     MaxWidth();
-    if (SavePictureDialog1->exec() == QDialog::Accepted && !SavePictureDialog1->selectedFiles().isEmpty())
+    if (saveDialog->exec() == QDialog::Accepted && !saveDialog->selectedFiles().isEmpty())
         done(QDialog::Accepted);
-}
-
-void TExpForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
-}
-
-bool TExpForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event))) return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-bool TExpForm::FormKeyDown(QKeyEvent* key) {
-    if (key->key() != Qt::Key_Escape) return false;
-    reject();
-    return true;
 }
 
 }  // namespace tavrolex

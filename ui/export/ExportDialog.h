@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
 #include <QFileDialog>
 
-class QKeyEvent;
+#include "common/FormDialog.h"
+
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -25,9 +25,9 @@ public:
 //
 // Wiring by the main window:
 //     bool TMainForm::ExportImage(int& MaxWidth, QString& FileName) {
-//         return TExpForm::ExportImage(this, *IniFile, MaxWidth, FileName);
+//         return TExpForm::ExportImage(this, Session().IniFile, MaxWidth, FileName);
 //     }
-class TExpForm : public QDialog {
+class TExpForm : public TFormDialog {
     Q_OBJECT
 public:
     explicit TExpForm(QWidget* parent = nullptr);
@@ -43,18 +43,11 @@ public:
     // The width as typed, held to 150 .. 2000.
     int MaxWidth();
 
-    QLabel* Label2;
-    QSpinBox* SpinEx1;
+    QLabel* widthLabel;      // Label2
+    QSpinBox* widthEdit;     // SpinEx1: the maximum width
     QPushButton* gbCancel;
     QPushButton* gbOk;
-    TSavePictureDialog* SavePictureDialog1;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool FormKeyDown(QKeyEvent* key);
+    TSavePictureDialog* saveDialog;  // SavePictureDialog1
 };
 
 }  // namespace tavrolex

@@ -12,11 +12,13 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "common/Globals.h"
 #include "hint/HintPlacement.h"
 #include "text/CodePage1251.h"
 
 namespace tavrolex {
+
+TdcHintEx* CurrentHintEx = nullptr;
+PTextUnit HintWord = nullptr;
 
 namespace {
 

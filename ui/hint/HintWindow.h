@@ -16,6 +16,13 @@ namespace tavrolex {
 
 class TdcHintEx;
 
+// The hint component that is enabled (the main window's), null while none is.
+extern TdcHintEx* CurrentHintEx;
+
+// The word the interlinear view last showed the word hint for ("#hint"). It points into the data
+// module, so it stays readable for the whole run; null until the pointer first rests on a Greek word.
+extern PTextUnit HintWord;
+
 // The program's own hint window: plain hints as word-wrapped text, markup hints (and the brief
 // description of the word under the pointer, hint text "#hint") laid out and drawn by a hidden
 // markup view.

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <qdrawutil.h>
 
-#include "common/Globals.h"
 #include "export/RTF.h"
+#include "hint/HintWindow.h"
 #include "interlinear/TextWrap.h"
 #include "interlinear/WordItemWidget.h"
 #include "search/SearchColors.h"
@@ -74,6 +74,11 @@ TGreekView::TGreekView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 TGreekView::~TGreekView() = default;
 
+const TSimpleTextModule& TGreekView::Synodal() const {
+    static const TSimpleTextModule none;
+    return SynodalModule ? *SynodalModule : none;
+}
+
 // ---------------------------------------------------------------- properties
 
 void TGreekView::SyncInputs() {
@@ -114,16 +119,16 @@ void TGreekView::SetTextAlign(TAlignment value) {
     if (FLayout.SetTextAlign(value)) viewport()->update();
 }
 
-void TGreekView::SetV1(bool value) {
+void TGreekView::SetSpareSwitch1(bool value) {
     SyncInputs();
-    if (!FLayout.SetV1(value)) return;
+    if (!FLayout.SetSpareSwitch1(value)) return;
     SyncScrollBar();
     viewport()->update();
 }
 
-void TGreekView::SetV2(bool value) {
+void TGreekView::SetSpareSwitch2(bool value) {
     SyncInputs();
-    if (!FLayout.SetV2(value)) return;
+    if (!FLayout.SetSpareSwitch2(value)) return;
     SyncScrollBar();
     viewport()->update();
 }
@@ -198,12 +203,12 @@ void TGreekView::resizeEvent(QResizeEvent*) {
     viewport()->update();
 }
 
-void TGreekView::GoToVerse(int Book, int Chapter, int Verse) {
+void TGreekView::GoToVerse(const TPlace& Place) {
     CancelHint();
     SyncInputs();
     FLayout.ClientWidth = viewport()->width();
     FLayout.ClientHeight = viewport()->height();
-    FLayout.GoToVerse(Book, Chapter, Verse);
+    FLayout.GoToVerse(Place);
     LightChapter();
     SyncScrollBar();
     viewport()->update();
@@ -642,7 +647,7 @@ void TGreekView::RunSearch(int Offset, const std::string& Text, int Method) {
     }
     if (!OnSearchComplete || !TextModule) return;
     TSearchResult result;
-    Search(*TextModule, SynodalOrNone(), LastSearch ? *LastSearch : FOwnLastSearch, unit, Text, greek, method, result);
+    Search(*TextModule, Synodal(), LastSearch ? *LastSearch : FOwnLastSearch, unit, Text, greek, method, result);
     OnSearchComplete(result, false);
 }
 
@@ -737,7 +742,7 @@ void TGreekView::OpenWordClick() {
 void TGreekView::SearchWordClick(int Tag) {
     if (!OnSearchComplete || !ClickedWord || !TextModule) return;
     TSearchResult result;
-    Search(*TextModule, SynodalOrNone(), LastSearch ? *LastSearch : FOwnLastSearch, ClickedWord, std::string(), FGreekResults,
+    Search(*TextModule, Synodal(), LastSearch ? *LastSearch : FOwnLastSearch, ClickedWord, std::string(), FGreekResults,
            static_cast<uint8_t>(Tag), result);
     OnSearchComplete(result, true);
 }

@@ -30,8 +30,10 @@ public:
     explicit TGreekView(QWidget* parent = nullptr);
     ~TGreekView() override;
 
-    // Assigned by the creator right after construction; not owned.
+    // Assigned by the creator right after construction; not owned. Without the Synodal module the
+    // view has no translation column and its searches see no translation.
     const TTextModule* TextModule = nullptr;
+    const TSimpleTextModule* SynodalModule = nullptr;
     // Where searches run by the view record themselves; the view's own record when not assigned.
     TLastSearch* LastSearch = nullptr;
 
@@ -46,13 +48,16 @@ public:
     void SetTense(bool value);
     TAlignment TextAlign() const { return FLayout.TextAlign(); }
     void SetTextAlign(TAlignment value);
-    bool V1() const { return FLayout.V1; }
-    void SetV1(bool value);
-    bool V2() const { return FLayout.V2; }
-    void SetV2(bool value);
+    // V1 and V2 in the design: they change nothing shown (TGreekLayout::SpareSwitch1).
+    bool SpareSwitch1() const { return FLayout.SpareSwitch1; }
+    void SetSpareSwitch1(bool value);
+    bool SpareSwitch2() const { return FLayout.SpareSwitch2; }
+    void SetSpareSwitch2(bool value);
     int CurrentBook() const { return FLayout.CurrentBook; }
     int CurrentChapter() const { return FLayout.CurrentChapter; }
     int CurrentVerse() const { return FLayout.CurrentVerse; }
+    // CurrentBook, CurrentChapter and CurrentVerse as one address.
+    TPlace Place() const { return FLayout.Place(); }
     int RightMargin() const { return FLayout.RightMargin; }
     void SetRightMargin(int value);
     TColor MarginColor() const { return FMarginColor; }
@@ -89,7 +94,7 @@ public:
     PTextUnit ClickedWord = nullptr;
 
     // --- operations
-    void GoToVerse(int Book, int Chapter, int Verse);
+    void GoToVerse(const TPlace& Place);
     void FontsChanged();
     void SetGreekSize(int Size);
     int GreekSize() const;  // points
@@ -139,6 +144,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    // SynodalModule, or an unopened module (no verses) while there is none.
+    const TSimpleTextModule& Synodal() const;
     void BuildMenu();
     void PrepareFonts();
     void MeasureFonts();

@@ -14,7 +14,7 @@ class TWordItemWidget : public QWidget {
 public:
     explicit TWordItemWidget(QWidget* parent = nullptr);
     void SetWord(const QString& caption, const QFont& font, const QColor& color, int textHeight);
-    QString Caption() const { return caption_; }
+    QString Caption() const { return FCaption; }
     QSize sizeHint() const override;
 
 signals:
@@ -27,11 +27,11 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    QString caption_;
-    QFont font_;
-    QColor color_;
-    int textHeight_ = 0;
-    bool pressed_ = false;
+    QString FCaption;
+    QFont FFont;
+    QColor FColor;
+    int FTextHeight = 0;
+    bool FPressed = false;
 };
 
 }  // namespace tavrolex

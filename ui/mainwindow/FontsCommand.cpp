@@ -1,6 +1,7 @@
 // The fonts and colours dialog, opened from the main window's menu.
 #include "dialogs/FontsDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "session/Session.h"
 
 namespace tavrolex {
 
@@ -12,8 +13,8 @@ void TMainForm::FontsShow() {
     targets.GetWordInfo = [this](PTextUnit Ref, bool Brief) { return GetWordInfo(Ref, Brief); };
     targets.FontChange = &TMainForm::FontChange;
     targets.Refresh = [this] {
-        LoadPage(FCurrentPage);
-        SearchWndLinkClicked(FTerm);
+        LoadPage(FSession->CurrentPage);
+        SearchWndLinkClicked(FSession->Term);
     };
     TSettings dialog(targets, this);
     dialog.exec();

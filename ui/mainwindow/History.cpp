@@ -8,14 +8,11 @@
 #include "data/Books.h"
 #include "interlinear/GreekView.h"
 #include "mainwindow/MainWindow.h"
+#include "session/Session.h"
 
 namespace tavrolex {
 
 namespace {
-
-int32_t ShownPlace(const TGreekView& view) {
-    return PackPlace(view.CurrentBook(), view.CurrentChapter(), view.CurrentVerse());
-}
 
 // Empties a menu without deleting an item whose own click may be running right now.
 void ClearMenu(QMenu* menu) {
@@ -31,9 +28,9 @@ void TMainForm::RebuildHistoryMenus() {
     for (QMenu* menu : {menuBack, menuForward}) {
         ClearMenu(menu);
         const bool back = menu == menuBack;
-        for (int32_t place : back ? FHistory.Back : FHistory.Forward) {
-            const QString caption =
-                Cp1251ToQString(FormatReference(PlaceBook(place), PlaceChapter(place), PlaceVerse(place)));
+        for (int32_t place : back ? FSession->History.Back : FSession->History.Forward) {
+            const TPlace shown = UnpackPlace(place);
+            const QString caption = Cp1251ToQString(FormatReference(shown.Book, shown.Chapter, shown.Verse));
             QAction* item = menu->addAction(ImageListIcon(17), caption);
             item->setData(place);
             connect(item, &QAction::triggered, this, [this, item, back] {
@@ -47,37 +44,36 @@ void TMainForm::RebuildHistoryMenus() {
 }
 
 void TMainForm::AddMenuItem(QToolButton* Button, int32_t Place) {
-    THistory::Push(Button->property("Tag").toInt() == 0 ? FHistory.Back : FHistory.Forward, Place);
+    THistory& history = FSession->History;
+    THistory::Push(Button->property("Tag").toInt() == 0 ? history.Back : history.Forward, Place);
     RebuildHistoryMenus();
 }
 
 void TMainForm::TextOpen() {
-    const int32_t opened = ShownPlace(*FView);
-    FHistory.TextOpened(opened);
+    FSession->History.TextOpened(FView->Place());
     CheckScrollStatus();
     RebuildHistoryMenus();
-    aBack->setEnabled(!FHistory.Back.empty());
-    aForward->setEnabled(!FHistory.Forward.empty());
+    aBack->setEnabled(!FSession->History.Back.empty());
+    aForward->setEnabled(!FSession->History.Forward.empty());
 }
 
 void TMainForm::BackClick(QAction* Sender) {
     const qsizetype k = menuBack->actions().indexOf(Sender);
     if (k < 0) return;
-    FHistory.GoBack(static_cast<size_t>(k), ShownPlace(*FView),
-                    [this](int32_t p) { FView->GoToVerse(PlaceBook(p), PlaceChapter(p), PlaceVerse(p)); });
+    FSession->History.GoBack(static_cast<size_t>(k), FView->Place(), [this](const TPlace& p) { FView->GoToVerse(p); });
     RebuildHistoryMenus();
-    aBack->setEnabled(!FHistory.Back.empty());
-    aForward->setEnabled(!FHistory.Forward.empty());
+    aBack->setEnabled(!FSession->History.Back.empty());
+    aForward->setEnabled(!FSession->History.Forward.empty());
 }
 
 void TMainForm::ForwardClick(QAction* Sender) {
     const qsizetype k = menuForward->actions().indexOf(Sender);
     if (k < 0) return;
-    FHistory.GoForward(static_cast<size_t>(k), ShownPlace(*FView),
-                       [this](int32_t p) { FView->GoToVerse(PlaceBook(p), PlaceChapter(p), PlaceVerse(p)); });
+    FSession->History.GoForward(static_cast<size_t>(k), FView->Place(),
+                                [this](const TPlace& p) { FView->GoToVerse(p); });
     RebuildHistoryMenus();
-    aBack->setEnabled(!FHistory.Back.empty());
-    aForward->setEnabled(!FHistory.Forward.empty());
+    aBack->setEnabled(!FSession->History.Back.empty());
+    aForward->setEnabled(!FSession->History.Forward.empty());
 }
 
 void TMainForm::mBackClick() {

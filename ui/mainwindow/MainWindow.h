@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/StringList.h"
+#include "data/Place.h"
+#include "data/TextUnit.h"
 #include "fonts/LogFont.h"
-#include "navigation/History.h"
 #include "search/SearchTypes.h"
-#include "wordpanel/WordInfo.h"
 
 class QAction;
-class QFrame;
 class QMenu;
 class QSplitter;
 class QToolBar;
@@ -23,17 +21,24 @@ class QWidget;
 namespace tavrolex {
 
 class TdcHintEx;
-class TFoundWords;
 class TGreekView;
 class THeaderControl;
+class TIniFile;
+class TOpenForm;
 class TOwnerDrawCombo;
-class TSimleTextModule;
-class TTextModule;
+class TSearchForm;
+class TSession;
+class TStatForm;
 class TTextView;
 
 // The program's only main window and the hub of everything: the interlinear view, the search
-// result panel on the left, the word panel at the bottom, the tool bars, menus and actions, the
-// history and the result pages. Requires the data module (DllLoader) to be loaded.
+// result panel on the left, the word panel at the bottom, the tool bars, menus and actions, and the
+// dialogs that live for the whole run. What the reader has open is the session, which the window
+// owns. Requires the data module (DllLoader) to be loaded.
+//
+// Its widgets, actions and menus carry their names as object names (findChild reaches them): the
+// design's names ("FView", "SearchWnd", "WordWnd", "cbBook", "aNextChapter", "menuBack", ...), and
+// for the design's default names the names below.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -45,30 +50,123 @@ public:
 
     static QString DefaultSettingsFile();
 
-    // --- layout (names as in the window's design)
-    QFrame* Bevel1;
-    QSplitter* Splitter1;  // Panel1 | Panel2
-    QWidget* Panel1;
-    QWidget* Panel4;
-    QToolBar* ToolBar1;
+    // The module, the place, the history, the last search and its pages.
+    TSession& Session() { return *FSession; }
+    const TSession& Session() const { return *FSession; }
+
+    // The onFontChange handler of every markup panel: text in the Greek face gets ClearType quality.
+    static void FontChange(TTextView* Sender, LogFont& Fnt);
+
+    // What no widget shows, for tests: the hint over the markup panels (code page 1251), and the
+    // search panel's link the pointer covered last.
+    const std::string& Hint() const { return FHint; }
+    const std::string& LastLink() const { return FLastLink; }
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    // --- construction and lifetime (MainWindow.cpp)
+    void FormCreate();
+    void FormDestroy();
+    void CreateActions();
+    void CreateMenus();
+    void CreateLayout();
+    void BuildBookMenu();
+    void CreateForms();  // DialogCommands.cpp
+
+    // --- chapter navigation, selectors, options, layout handlers (Navigation.cpp)
+    void GoTo(const TPlace& Place);
+    void CheckScrollStatus();
+    void BuildChaptersList(int Chapter);
+    void MenuClick(QAction* Sender);
+    void actPrevBook();
+    void actNextBook();
+    void actPrevChapter();
+    void actNextChapter();
+    void actAlign(QAction* Sender);
+    void actAbout();
+    void actClose();
+    void cbBookChange();
+    void cbChapterChange();
+    void ShowBookMenu();  // tb3Click in the design
+    void sbLeftPanelClick();
+    void HelpClick();
+    void ViewPanelResize(QObject* Sender);  // Panel3Resize in the design
+    void HeaderSectionResize(THeaderControl* HeaderControl, int Section);
+
+    // --- dialogs (DialogCommands.cpp, FontsCommand.cpp, FoundOverview.cpp)
+    void actSearch();
+    void actOpenText();
+    void FontsShow();
+    void ShowStatistics();  // the full statistics of the last search ("@" link)
+    void ShowHitsByBook();  // the chart of the last search's hits by book ("^" link)
+    void UpdateLighting();  // the view lights the last search's words while the option is on
+
+    // --- history (History.cpp)
+    void AddMenuItem(QToolButton* Button, int32_t Place);
+    void TextOpen();
+    void BackClick(QAction* Sender);
+    void ForwardClick(QAction* Sender);
+    void mBackClick();
+    void mForwardClick();
+    void RebuildHistoryMenus();
+
+    // --- word panel (WordPanel.cpp)
+    void WordClick(PTextUnit Ref, int Line);
+    void MenuOpenWord();
+    std::string GetWordInfo(PTextUnit Ref, bool Brief) const;
+    void OpenStrong(int Number);
+    void WordWndLinkClicked(const std::string& Link);
+    void WordWndLinkCovered(const std::string& Link);
+    void SetHint(const std::string& Text);
+    void CancelHint();
+
+    // --- result pages (SearchResults.cpp)
+    void SearchComplete(const TSearchResult& SearchResult, bool OpenPage);
+    void LoadPage(int Page);
+    void FillPageMenu(QMenu* Menu, bool Later);
+    void actOpenPage(QAction* Sender);
+    void MenuPageClick(QAction* Sender);
+    void actCopySearch();
+    void SearchWndLinkClicked(const std::string& Link);
+    void SearchWndLinkCovered(const std::string& Link);
+
+    // --- settings and export (Settings.cpp, LastPosition.cpp)
+    void FormShow();
+    void FormClose();
+    // The options of the sections "Main" and "Fonts" in one pass: read into the window when
+    // Ini.Writing is false, written from it when true.
+    void Settings(TIniFile& Ini);
+    void LoadSettings();
+    void SaveSettings();
+    void LoadHistory(TIniFile& Ini, const char* Section, QToolButton* Button);
+    bool ExportImage(int& MaxWidth, QString& FileName);
+
+    std::unique_ptr<TSession> FSession;
+    QString FSettingsFile;
+
+    // --- widgets
+    QWidget* searchPanel;            // Panel1: the search side, left
+    QSplitter* searchSplitter;       // Splitter1: the search side | the text side
     TTextView* SearchWnd;
-    QWidget* Panel2;
-    QWidget* Panel5;
-    QToolBar* ToolBar3;
-    QToolBar* ToolBar2;
-    QSplitter* Splitter2;  // Panel3 over WordWnd
-    QWidget* Panel3;
-    THeaderControl* Header;
-    TTextView* WordWnd;
-    TOwnerDrawCombo* cbBook;
-    TOwnerDrawCombo* cbChapter;
+    QToolButton* mPrevPage;          // aPrev with its page menu
+    QToolButton* mNextPage;          // aNext with its page menu
     QToolButton* btnSearch;
-    QToolButton* ToolButton13;
+    QToolButton* leftPanelButton;    // ToolButton13: shows or hides the search side
     QToolButton* mBack;
     QToolButton* mForward;
-    QToolButton* tb3;
-    QToolButton* mPrevPage;  // aPrev
-    QToolButton* mNextPage;  // aNext
+    QToolBar* bookToolBar;           // ToolBar2: the book and chapter selectors and commands
+    TOwnerDrawCombo* cbBook;
+    TOwnerDrawCombo* cbChapter;
+    QToolButton* bookMenuButton;     // tb3: opens bookMenu
+    QSplitter* wordPanelSplitter;    // Splitter2: the view over the word panel
+    QWidget* viewPanel;              // Panel3: Header over FView
+    THeaderControl* Header;
+    TGreekView* FView = nullptr;
+    TTextView* WordWnd;
 
     // --- actions
     QAction *aPrevBook, *aPrevChapter, *aNextBook, *aNextChapter;
@@ -79,7 +177,7 @@ public:
     QAction *aExit, *aSearch, *aFonts, *aHelp;
 
     // --- menus
-    QMenu* PopupMenu1;  // books and chapters
+    QMenu* bookMenu;  // PopupMenu1: books and chapters
     QMenu* SearchPopup;
     QMenu* WordPopup;
     QMenu* menuBack;
@@ -87,108 +185,11 @@ public:
     QMenu* menuPageA;  // earlier result pages, nearest first
     QMenu* menuPageB;  // later result pages
 
-    // --- owned data
-    TGreekView* FView = nullptr;
-    TStrList FStrongs;
-    TStrList FDictionary;
-    std::vector<std::string> FResultPages;
-    std::vector<std::string> FPageRanges;
-    TSearchResult FSearchResult;
-    TLastSearch FLastSearch;  // the view's searches record themselves here
-    int FCurrentPage = 0;
-    std::string FTerm;      // the link that last filled the word panel
-    std::string FLastLink;  // the search-panel link hovered last
-    THistory FHistory;      // back and forward lists, current place and jump flag
-    std::unique_ptr<TFoundWords> FFoundWords;  // what the last search lights in each chapter
-
-    // --- navigation (chapter navigation and selectors)
-    void CheckScrollStatus();
-    void BuildChaptersList(int Chapter);
-    void MenuClick(QAction* Sender);
-    void actPrevBook();
-    void actNextBook();
-    void actPrevChapter();
-    void actNextChapter();
-    void actAlign(QAction* Sender);
-    void actShowMnem();
-    void actShowStrong();
-    void actShowTranslation();
-    void actBreakLines();
-    void actShowHint();
-    void actAbout();
-    void actClose();
-    void actSearch();
-    void actOpenText();
-    void FontsShow();
-    void tb3Click();
-    void sbLeftPanelClick();
-    void HelpClick();
-    void cbBookChange();
-    void cbChapterChange();
-    void Panel3Resize(QObject* Sender);
-    void HeaderSectionResize(THeaderControl* HeaderControl, int Section);
-    static void FontChange(TTextView* Sender, LogFont& Fnt);
-
-    // --- history
-    void AddMenuItem(QToolButton* Button, int32_t Place);
-    void TextOpen();
-    void BackClick(QAction* Sender);
-    void ForwardClick(QAction* Sender);
-    void mBackClick();
-    void mForwardClick();
-
-    // --- word panel
-    void WordClick(PTextUnit Ref, int Line);
-    void MenuOpenWord();
-    std::string GetWordInfo(PTextUnit Ref, bool Brief) const;
-    void OpenStrong(int Number);
-    void WordWndLinkClicked(const std::string& Link);
-    void WordWndLinkCovered(const std::string& Link);
-    TWordSources WordSources() const;
-
-    // --- result pages
-    void SearchComplete(const TSearchResult& SearchResult, bool OpenPage);
-    void LoadPage(int Page);
-    void actOpenPage(QAction* Sender);
-    void MenuPageClick(QAction* Sender);
-    void actCopySearch();
-    void SearchWndLinkClicked(const std::string& Link);
-    void SearchWndLinkCovered(const std::string& Link);
-    // The full statistics of the last search in the statistics window ("@" link).
-    void ShowStatistics();
-    // The chart of the last search's hits by book ("^" link); a bar's click opens its page.
-    void ShowHitsByBook();
-    // The view lights the last search's words while the option is on.
-    void UpdateLighting();
-
-    // --- the window's hint, shown over the two markup panels (code page 1251)
-    const std::string& Hint() const { return FHint; }
-    void SetHint(const std::string& Text);
-    void CancelHint();
-
-    // --- settings and export (Settings.cpp, LastPosition.cpp, export/ExportDialog.cpp)
-    void FormShow();
-    void FormClose();
-    void LoadSettings();
-    void SaveSettings();
-    bool ExportImage(int& MaxWidth, QString& FileName);
-
-protected:
-    void showEvent(QShowEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
-
-private:
-    void FormCreate();
-    void FormDestroy();
-    void CreateActions();
-    void CreateLayout();
-    void CreateMenus();
-    void BuildBookMenu();
-    void RebuildHistoryMenus();
-    void GoTo(int Book, int Chapter, int Verse);
-    const TTextModule& Module() const;
-    void FillPageMenu(QMenu* Menu, bool Later);
+    // --- the dialogs that live for the whole run, owned as children
+    TOpenForm* FOpenForm = nullptr;
+    TStatForm* FStatForm = nullptr;
+    TSearchForm* FSearchForm = nullptr;
+    TdcHintEx* FHintEx = nullptr;
 
     // What the page menus list, fixed when a page is shown; their items are made only when a
     // menu is about to open, so that a page turn costs nothing per page. A result kept without
@@ -197,19 +198,17 @@ private:
         int Page = -1;  // none shown yet: the menus are empty
         int PageCount = 0;
         int Count = 0;
-        bool RangesReplaced = false;           // a later result replaced FPageRanges since
+        bool RangesReplaced = false;           // a later result replaced the session's ranges since
         std::vector<std::string> ShownRanges;  // the shown result's ranges, kept when replaced
         bool FilledA = false, FilledB = false;
     };
     TPageMenus FPageMenus;
     QIcon FPageIcon;  // the page items' picture, drawn once
 
-    QString FSettingsFile;
-    TdcHintEx* FHintEx = nullptr;
     std::string FHint;
+    std::string FLastLink;  // the search panel's link covered last
     bool FShown = false;
     bool FClosed = false;
-    bool FHeaderAdjusting = false;
 };
 
 }  // namespace tavrolex

@@ -5,7 +5,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "data/InterlinearModule.h"
 #include "dialogs/AboutBox.h"
 #include "interlinear/GreekView.h"
 #include "mainwindow/HeaderControl.h"
@@ -13,43 +12,48 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/OwnerDrawCombo.h"
 #include "markup/TextView.h"
+#include "session/Session.h"
 
 namespace tavrolex {
 
-void TMainForm::GoTo(int Book, int Chapter, int Verse) { FView->GoToVerse(Book, Chapter, Verse); }
+void TMainForm::GoTo(const TPlace& Place) { FView->GoToVerse(Place); }
+
+// Every jump below lands on verse 1.
 
 void TMainForm::actNextChapter() {
-    const int B = FView->CurrentBook(), C = FView->CurrentChapter(), N = Module().BookCount;
-    if (C != Module().ChapterCount(B))
-        GoTo(B, C + 1, 1);
+    const TTextModule& module = FSession->TextModule;
+    const int B = FView->CurrentBook(), C = FView->CurrentChapter(), N = module.BookCount;
+    if (C != module.ChapterCount(B))
+        GoTo({B, C + 1, 1});
     else if (B != N)
-        GoTo(B + 1, 1, 1);
+        GoTo({B + 1, 1, 1});
 }
 
 void TMainForm::actPrevChapter() {
     const int B = FView->CurrentBook(), C = FView->CurrentChapter();
     if (C != 1)
-        GoTo(B, C - 1, 1);
+        GoTo({B, C - 1, 1});
     else if (B != 1)
-        GoTo(B - 1, Module().ChapterCount(B - 1), 1);
+        GoTo({B - 1, FSession->TextModule.ChapterCount(B - 1), 1});
 }
 
 void TMainForm::actPrevBook() {
     const int B = FView->CurrentBook();
-    if (B != 1) GoTo(B - 1, 1, 1);
+    if (B != 1) GoTo({B - 1, 1, 1});
 }
 
 void TMainForm::actNextBook() {
     const int B = FView->CurrentBook();
-    if (B != Module().BookCount) GoTo(B + 1, 1, 1);
+    if (B != FSession->TextModule.BookCount) GoTo({B + 1, 1, 1});
 }
 
 void TMainForm::CheckScrollStatus() {
-    const int B = FView->CurrentBook(), C = FView->CurrentChapter(), N = Module().BookCount;
+    const TTextModule& module = FSession->TextModule;
+    const int B = FView->CurrentBook(), C = FView->CurrentChapter(), N = module.BookCount;
     aPrevBook->setEnabled(B > 1);
     aNextBook->setEnabled(B < N);
     aPrevChapter->setEnabled(C > 1 || aPrevBook->isEnabled());
-    aNextChapter->setEnabled(C < Module().ChapterCount(B) || aNextBook->isEnabled());
+    aNextChapter->setEnabled(C < module.ChapterCount(B) || aNextBook->isEnabled());
     cbBook->setCurrentIndex(B - 1);
     BuildChaptersList(C);
 }
@@ -59,7 +63,7 @@ void TMainForm::BuildChaptersList(int Chapter) {
     const QSignalBlocker block(cbChapter);
     cbChapter->clear();
     const int book = cbBook->currentIndex() + 1;
-    const int n = Module().ChapterCount(book);
+    const int n = FSession->TextModule.ChapterCount(book);
     QStringList items;
     items.reserve(n);
     for (int k = 1; k <= n; ++k) items << QStringLiteral("Глава ") + QString::number(k);
@@ -70,28 +74,28 @@ void TMainForm::BuildChaptersList(int Chapter) {
 
 void TMainForm::cbBookChange() {
     FView->setFocus();
-    GoTo(cbBook->currentIndex() + 1, 1, 1);
+    GoTo({cbBook->currentIndex() + 1, 1, 1});
 }
 
 void TMainForm::cbChapterChange() {
     FView->setFocus();
-    GoTo(cbBook->currentIndex() + 1, cbChapter->currentIndex() + 1, 1);
+    GoTo({cbBook->currentIndex() + 1, cbChapter->currentIndex() + 1, 1});
 }
 
-void TMainForm::tb3Click() {
-    const QPoint at = tb3->mapTo(ToolBar2, QPoint(0, tb3->height()));
-    PopupMenu1->popup(ToolBar2->mapToGlobal(at));
+void TMainForm::ShowBookMenu() {
+    const QPoint at = bookMenuButton->mapTo(bookToolBar, QPoint(0, bookMenuButton->height()));
+    bookMenu->popup(bookToolBar->mapToGlobal(at));
 }
 
 void TMainForm::MenuClick(QAction* Sender) {
     if (!Sender) return;
     // A chapter item sits in its book's submenu, whose menu action carries the book number.
     auto* menu = qobject_cast<QMenu*>(Sender->parent());
-    const int parentTag = menu && menu != PopupMenu1 ? menu->menuAction()->data().toInt() : 0;
+    const int parentTag = menu && menu != bookMenu ? menu->menuAction()->data().toInt() : 0;
     if (parentTag > 0)
-        GoTo(parentTag, Sender->data().toInt(), 1);
+        GoTo({parentTag, Sender->data().toInt(), 1});
     else
-        GoTo(Sender->data().toInt(), 1, 1);
+        GoTo({Sender->data().toInt(), 1, 1});
 }
 
 void TMainForm::actAlign(QAction* Sender) {
@@ -104,13 +108,6 @@ void TMainForm::actAlign(QAction* Sender) {
     for (QAction* a : {aLeft, aCenter, aRight}) a->setChecked(a == Sender);
 }
 
-// Executing an option action inverts it and pushes the new state into the view.
-void TMainForm::actShowMnem() { aMnem->trigger(); }
-void TMainForm::actShowStrong() { aStrong->trigger(); }
-void TMainForm::actShowTranslation() { aText->trigger(); }
-void TMainForm::actBreakLines() { aBreak->trigger(); }
-void TMainForm::actShowHint() { aHint->trigger(); }
-
 void TMainForm::actAbout() {
     TAboutForm about(this);
     about.exec();
@@ -122,16 +119,15 @@ void TMainForm::HelpClick() { ShowHelp(); }
 
 void TMainForm::sbLeftPanelClick() {
     setUpdatesEnabled(false);
-    const bool show = !Panel1->isVisible();
-    Panel1->setVisible(show);
-    Splitter1->handle(1)->setEnabled(show);
+    const bool show = !searchPanel->isVisible();
+    searchPanel->setVisible(show);
+    searchSplitter->handle(1)->setEnabled(show);
     setUpdatesEnabled(true);
     update();
 }
 
-void TMainForm::Panel3Resize(QObject* Sender) {
-    if (FHeaderAdjusting) return;
-    const int W = Panel3->contentsRect().width();
+void TMainForm::ViewPanelResize(QObject* Sender) {
+    const int W = viewPanel->contentsRect().width();
     if (Sender)
         Header->SetSectionWidth(0, W - Header->SectionWidth(1));
     else
@@ -140,13 +136,13 @@ void TMainForm::Panel3Resize(QObject* Sender) {
 }
 
 void TMainForm::HeaderSectionResize(THeaderControl*, int) {
-    const int W = Panel3->contentsRect().width();
+    const int W = viewPanel->contentsRect().width();
     const int S0 = Header->SectionWidth(0);
     if (W - S0 < 100)
         Header->SetSectionWidth(0, W - 100);
     else if (S0 < 200)
         Header->SetSectionWidth(0, 200);
-    Panel3Resize(nullptr);
+    ViewPanelResize(nullptr);
 }
 
 void TMainForm::FontChange(TTextView*, LogFont& Fnt) {

@@ -6,7 +6,6 @@
 #include <QToolTip>
 
 #include "common/ErrorBox.h"
-#include "common/Globals.h"
 #include "common/QtConversions.h"
 #include "interlinear/GreekView.h"
 #include "mainwindow/MainWindow.h"
@@ -14,6 +13,7 @@
 #include "markup/TextView.h"
 #include "navigation/LinkTargets.h"
 #include "search/ResultPages.h"
+#include "session/Session.h"
 #include "text/CodePage1251.h"
 #include "text/ParseInteger.h"
 
@@ -31,35 +31,27 @@ void ClearMenu(QMenu* menu) {
 }  // namespace
 
 void TMainForm::SearchComplete(const TSearchResult& SearchResult, bool OpenPage) {
-    FSearchResult = SearchResult;
-    FResultPages = SplitLines(SearchResult.Text);
+    TSession& session = *FSession;
     if (FPageMenus.Page >= 0 && !FPageMenus.RangesReplaced) {
-        FPageMenus.ShownRanges = std::move(FPageRanges);
+        FPageMenus.ShownRanges = std::move(session.PageRanges);
         FPageMenus.RangesReplaced = true;
     }
-    FPageRanges = SplitLines(SearchResult.Ranges);
-    // The chart's link closes the header of the first page (before the break that ends it), when
-    // the search counted its hits.
-    if (SearchResult.Hits.Total() > 0 && !FResultPages.empty() && SearchResult.HeaderSize <= FResultPages[0].size()) {
-        size_t at = SearchResult.HeaderSize;
-        if (std::string_view(FResultPages[0]).substr(0, at).ends_with("<br>")) at -= 4;
-        FResultPages[0].insert(at, ByBookLinkMarkup());
-    }
+    session.KeepResult(SearchResult);
     aCopySearch->setEnabled(SearchResult.Count > 0);
-    FFoundWords = std::make_unique<TFoundWords>(Module(), SynodalOrNone(), FLastSearch);
     UpdateLighting();
     if (OpenPage) LoadPage(0);
 }
 
 void TMainForm::LoadPage(int Page) {
-    const auto view = MakePageView(Page, FResultPages, FPageRanges, FSearchResult.Count);
+    const TSession& session = *FSession;
+    const auto view = MakePageView(Page, session.ResultPages, session.PageRanges, session.SearchResult.Count);
     if (!view) return;
     ClearMenu(menuPageA);
     ClearMenu(menuPageB);
     FPageMenus = TPageMenus();
     FPageMenus.Page = Page;
-    FPageMenus.PageCount = static_cast<int>(FResultPages.size());
-    FPageMenus.Count = FSearchResult.Count;
+    FPageMenus.PageCount = static_cast<int>(session.ResultPages.size());
+    FPageMenus.Count = session.SearchResult.Count;
     aPrev->setEnabled(view->PrevEnabled);
     aPrev->setToolTip(Cp1251ToQString(view->PrevHint));
     aNext->setEnabled(view->NextEnabled);
@@ -69,14 +61,14 @@ void TMainForm::LoadPage(int Page) {
     mNextPage->setToolTip(Cp1251ToQString(view->NextHint));
     Guarded([&] { SearchWnd->SetMarkup(view->Markup); });
     if (isVisible()) SearchWnd->setFocus();
-    FCurrentPage = Page;
+    FSession->CurrentPage = Page;
 }
 
 void TMainForm::FillPageMenu(QMenu* Menu, bool Later) {
     bool& filled = Later ? FPageMenus.FilledB : FPageMenus.FilledA;
     if (filled) return;
     filled = true;
-    const auto& ranges = FPageMenus.RangesReplaced ? FPageMenus.ShownRanges : FPageRanges;
+    const auto& ranges = FPageMenus.RangesReplaced ? FPageMenus.ShownRanges : FSession->PageRanges;
     for (const TPageMenuItem& page : PageMenuItems(FPageMenus.Page, FPageMenus.PageCount, Later, ranges, FPageMenus.Count)) {
         QAction* item = Menu->addAction(FPageIcon, Cp1251ToQString(page.Caption));
         item->setData(page.Tag);
@@ -84,11 +76,11 @@ void TMainForm::FillPageMenu(QMenu* Menu, bool Later) {
     }
 }
 
-void TMainForm::actOpenPage(QAction* Sender) { LoadPage(FCurrentPage + Sender->data().toInt()); }
+void TMainForm::actOpenPage(QAction* Sender) { LoadPage(FSession->CurrentPage + Sender->data().toInt()); }
 
 void TMainForm::MenuPageClick(QAction* Sender) { LoadPage(Sender->data().toInt()); }
 
-void TMainForm::actCopySearch() { PutTextOnClipboard(MarkupToUnicodeText(JoinPages(FResultPages))); }
+void TMainForm::actCopySearch() { PutTextOnClipboard(MarkupToUnicodeText(JoinPages(FSession->ResultPages))); }
 
 void TMainForm::SearchWndLinkClicked(const std::string& Link) {
     if (Link.empty()) return;
@@ -96,14 +88,12 @@ void TMainForm::SearchWndLinkClicked(const std::string& Link) {
     Guarded([&] {
         switch (Link.front()) {
             case '!':
-                FTerm = Link;
-                WordClick(Module().UnitAt(StrToInt(arg)), 1);
+                FSession->Term = Link;
+                WordClick(FSession->TextModule.UnitAt(StrToInt(arg)), 1);
                 break;
-            case '#': {
-                int book, chapter, verse;
-                if (ParseVerseTarget(arg, book, chapter, verse)) FView->GoToVerse(book, chapter, verse);
+            case '#':
+                if (const auto place = ParseVerseTarget(arg)) FView->GoToVerse(*place);
                 break;
-            }
             case '+':
                 if (const auto page = ParseNumberTarget(arg)) LoadPage(*page);
                 break;
@@ -123,22 +113,23 @@ void TMainForm::SearchWndLinkCovered(const std::string& Link) {
     if (Link != FLastLink) CancelHint();  // the hint reopens with the new text
     FLastLink = Link;
     const std::string_view arg = LinkArgument(Link);
+    const TSession& session = *FSession;
     Guarded([&] {
         switch (Link.front()) {
             case '!': {
-                PTextUnit r = Module().UnitAt(StrToInt(arg));
+                PTextUnit r = session.TextModule.UnitAt(StrToInt(arg));
                 SetHint(std::string());
                 if (!r) break;  // an offset that names no record gives no hint
-                if (!FSearchResult.Greek)
-                    SetHint("<font face=\"Nelko\" size=\"5\">" + StripPunctuation(Module().GetWordText(r, true)) +
-                            "</font>");
+                if (!session.SearchResult.Greek)
+                    SetHint("<font face=\"Nelko\" size=\"5\">" +
+                            StripPunctuation(session.TextModule.GetWordText(r, true)) + "</font>");
                 else
-                    SetHint(StripPunctuation(Module().GetWordText(r, false)));
+                    SetHint(StripPunctuation(session.TextModule.GetWordText(r, false)));
                 break;
             }
             case '+': {
                 const int n = StrToInt(arg);
-                if (n >= 0 && n < static_cast<int>(FPageRanges.size())) SetHint(FPageRanges[n]);
+                if (n >= 0 && n < static_cast<int>(session.PageRanges.size())) SetHint(session.PageRanges[n]);
                 break;
             }
             case '@': SetHint(Utf8ToCp1251("Показать всю статистику по найденным словам")); break;

@@ -1,8 +1,6 @@
 // The main window's settings: options, fonts, colours, panel sizes, placement, history and the
 // remembered search texts, loaded when the window is first shown and saved when it closes. The
 // file itself is read when the window is created and written when it is destroyed.
-#include "mainwindow/Settings.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -12,16 +10,14 @@
 #include <climits>
 #include <string>
 
-#include "common/Globals.h"
 #include "interlinear/GreekView.h"
 #include "mainwindow/HeaderControl.h"
 #include "mainwindow/MainWindow.h"
 #include "markup/TextView.h"
 #include "search/SearchColors.h"
 #include "search/SearchDialog.h"
-#include "settings/IniFile.h"
+#include "session/Session.h"
 #include "settings/SettingsValues.h"
-#include "startup/StartupDialogs.h"
 #include "text/CodePage1251.h"
 
 namespace tavrolex {
@@ -87,17 +83,6 @@ void SetSecondPaneSize(QSplitter* Splitter, int Size) {
     Splitter->setSizes({std::max(0, total - Size - Splitter->handleWidth()), Size});
 }
 
-const TTextModule& ModuleOf(const TMainForm& Form) {
-    static const TTextModule none;
-    return Form.FView && Form.FView->TextModule ? *Form.FView->TextModule : none;
-}
-
-void LoadHistory(TMainForm& Form, TIniFile& Ini, std::string_view Section, QToolButton* Button) {
-    if (!Ini.SelectSection(Section)) return;
-    // Each entry goes on top, so the last name of the section ends as item 0.
-    for (int32_t place : HistoryPlaces(Ini.KeyNames(), ModuleOf(Form))) Form.AddMenuItem(Button, place);
-}
-
 void SaveHistory(TIniFile& Ini, std::string_view Section, const QMenu* Menu) {
     Ini.OpenSection(Section);
     Ini.EraseSection();
@@ -106,11 +91,10 @@ void SaveHistory(TIniFile& Ini, std::string_view Section, const QMenu* Menu) {
 }
 
 void LoadTexts(TIniFile& Ini, std::string_view Section, QComboBox* Box) {
-    if (Box && Ini.SelectSection(Section)) TSearchForm::AppendBoxTexts(Box, RememberedTextsFromKeys(Ini.KeyNames()));
+    if (Ini.SelectSection(Section)) TSearchForm::AppendBoxTexts(Box, RememberedTextsFromKeys(Ini.KeyNames()));
 }
 
 void SaveTexts(TIniFile& Ini, std::string_view Section, const QComboBox* Box) {
-    if (!Box) return;  // without the search dialog the file keeps the texts it had
     Ini.OpenSection(Section);
     Ini.EraseSection();
     for (const std::string& text : TSearchForm::BoxTexts(Box))
@@ -120,20 +104,25 @@ void SaveTexts(TIniFile& Ini, std::string_view Section, const QComboBox* Box) {
 
 }  // namespace
 
-void Settings(TMainForm& Form, TIniFile& Ini) {
+void TMainForm::LoadHistory(TIniFile& Ini, const char* Section, QToolButton* Button) {
+    if (!Ini.SelectSection(Section)) return;
+    // Each entry goes on top, so the last name of the section ends as item 0.
+    for (int32_t place : HistoryPlaces(Ini.KeyNames(), FSession->TextModule)) AddMenuItem(Button, place);
+}
+
+void TMainForm::Settings(TIniFile& Ini) {
     const bool loading = !Ini.Writing;
-    TGreekView& view = *Form.FView;
+    TGreekView& view = *FView;
 
     UseSection(Ini, "Main");
-    const int searchWidth = Ini.SyncInteger("SearchWidth", Form.Panel1->width());
-    if (loading) SetFirstPaneSize(Form.Splitter1, std::max(0, searchWidth));
-    const int wordHeight = Ini.SyncInteger("WordInfoHeight", Form.WordWnd->height());
-    if (loading) SetSecondPaneSize(Form.Splitter2, std::max(0, wordHeight));
+    const int searchWidth = Ini.SyncInteger("SearchWidth", searchPanel->width());
+    if (loading) SetFirstPaneSize(searchSplitter, std::max(0, searchWidth));
+    const int wordHeight = Ini.SyncInteger("WordInfoHeight", WordWnd->height());
+    if (loading) SetSecondPaneSize(wordPanelSplitter, std::max(0, wordHeight));
     // Stored inverted; loading leaves each action at the opposite of the wanted state, and
     // LoadSettings executes it once to turn it and push it into the view.
     const std::pair<const char*, QAction*> inverted[] = {
-        {"BreakLines", Form.aBreak}, {"Mnemonics", Form.aMnem}, {"Strong", Form.aStrong},
-        {"Text", Form.aText},        {"Hint", Form.aHint}};
+        {"BreakLines", aBreak}, {"Mnemonics", aMnem}, {"Strong", aStrong}, {"Text", aText}, {"Hint", aHint}};
     for (const auto& [name, action] : inverted) {
         const bool value = Ini.SyncBool(name, !action->isChecked());
         if (loading) action->setChecked(value);
@@ -142,22 +131,22 @@ void Settings(TMainForm& Form, TIniFile& Ini) {
     if (loading) view.SetTextAlign(AlignmentFromSetting(align));
     const bool greekResults = Ini.SyncBool("Greek search results", view.GreekResults());
     if (loading) view.SetGreekResults(greekResults);
-    int margin = Form.Header->SectionWidth(1);
+    int margin = Header->SectionWidth(1);
     if (!loading || Ini.KeyExists("RightMargin"))
         margin = SettingInRange(Ini.SyncInteger("RightMargin", margin), 0, INT_MAX, margin);
     else
-        margin = DefaultRightMargin(Form.Header->width());
+        margin = DefaultRightMargin(Header->width());
     if (loading) {
-        Form.Header->SetSectionWidth(1, margin);
-        Form.Panel3Resize(Form.Panel3);  // the Greek column takes the rest; the view learns the margin
+        Header->SetSectionWidth(1, margin);
+        ViewPanelResize(viewPanel);  // the Greek column takes the rest; the view learns the margin
     }
     const TColor marginColor = Ini.SyncInteger("MarginColor", view.MarginColor());
     if (loading) view.SetMarginColor(marginColor);
     SyncColor(Ini, "CurrentColor", view.CurrentVerseColor);
-    const bool light = Ini.SyncBool("LightFound", Form.aLight->isChecked());
+    const bool light = Ini.SyncBool("LightFound", aLight->isChecked());
     if (loading) {
-        Form.aLight->setChecked(light);
-        Form.UpdateLighting();
+        aLight->setChecked(light);
+        UpdateLighting();
     }
 
     UseSection(Ini, "Fonts");
@@ -175,16 +164,15 @@ void Settings(TMainForm& Form, TIniFile& Ini) {
     SyncColor(Ini, "Search Status", SearchStatusColor);
     SyncColor(Ini, "Word Greek", WordGreekColor);
     SyncColor(Ini, "Word Mnem", WordMnemColor);
-    SyncPanelFont(Ini, "Search", *Form.SearchWnd);
-    SyncPanelFont(Ini, "Word", *Form.WordWnd);
+    SyncPanelFont(Ini, "Search", *SearchWnd);
+    SyncPanelFont(Ini, "Word", *WordWnd);
     if (loading) RebuildHighlightTag();
 }
 
 void TMainForm::LoadSettings() {
-    if (!IniFile) return;
-    TIniFile& ini = *IniFile;
+    TIniFile& ini = FSession->IniFile;
     ini.Writing = false;
-    Settings(*this, ini);
+    Settings(ini);
     FView->FontsChanged();
 
     if (!ini.SelectSection("MainForm") || ini.ReadBool("Maximized", true)) {
@@ -218,21 +206,20 @@ void TMainForm::LoadSettings() {
         case taCenter: actAlign(aCenter); break;
     }
 
-    LoadHistory(*this, ini, "Back", mBack);
-    LoadHistory(*this, ini, "Forwared", mForward);
-    LoadTexts(ini, "Search in translation", SearchForm ? SearchForm->cbRusText : nullptr);
-    LoadTexts(ini, "Search in Greek", SearchForm ? SearchForm->cbGreekText : nullptr);
+    LoadHistory(ini, "Back", mBack);
+    LoadHistory(ini, "Forwared", mForward);
+    LoadTexts(ini, "Search in translation", FSearchForm->cbRusText);
+    LoadTexts(ini, "Search in Greek", FSearchForm->cbGreekText);
     aBack->setEnabled(!menuBack->actions().isEmpty());
     aForward->setEnabled(!menuForward->actions().isEmpty());
 
     // The last place and search are read when the window is shown; what this module does not
     // have must read as the defaults there rather than reach the view unchecked.
-    ForgetMissingLastPosition(ini, ModuleOf(*this));
+    ForgetMissingLastPosition(ini, FSession->TextModule);
 }
 
 void TMainForm::SaveSettings() {
-    if (!IniFile) return;
-    TIniFile& ini = *IniFile;
+    TIniFile& ini = FSession->IniFile;
     ini.Writing = true;
 
     ini.OpenSection("MainForm");
@@ -246,23 +233,23 @@ void TMainForm::SaveSettings() {
         ini.WriteBool("Maximized", true);  // the bounds keep those of the last normal window
     }
 
-    Settings(*this, ini);
+    Settings(ini);
 
     ini.OpenSection("Last Position");
     ini.WriteInteger("Book", FView->CurrentBook());
     ini.WriteInteger("Chapter", FView->CurrentChapter());
     ini.WriteInteger("Verse", FView->MarkedVerse());
-    const TLastSearch& last = FView->LastSearch ? *FView->LastSearch : FLastSearch;
+    const TLastSearch& last = FSession->LastSearch;
     ini.WriteInteger("Word", last.WordOffset);
     ini.WriteInteger("Method", last.Method);
     ini.WriteString("TextToFind", last.Text);
-    ini.WriteInteger("Page", FCurrentPage);
-    ini.WriteString("Term", FTerm);
+    ini.WriteInteger("Page", FSession->CurrentPage);
+    ini.WriteString("Term", FSession->Term);
 
     SaveHistory(ini, "Back", menuBack);
     SaveHistory(ini, "Forwared", menuForward);
-    SaveTexts(ini, "Search in translation", SearchForm ? SearchForm->cbRusText : nullptr);
-    SaveTexts(ini, "Search in Greek", SearchForm ? SearchForm->cbGreekText : nullptr);
+    SaveTexts(ini, "Search in translation", FSearchForm->cbRusText);
+    SaveTexts(ini, "Search in Greek", FSearchForm->cbGreekText);
 }
 
 }  // namespace tavrolex

@@ -9,29 +9,20 @@
 #include "mainwindow/MainWindow.h"
 #include "markup/TextView.h"
 #include "navigation/LinkTargets.h"
-#include "search/SearchColors.h"
+#include "session/Session.h"
 #include "text/ParseInteger.h"
 
 namespace tavrolex {
 
-TWordSources TMainForm::WordSources() const {
-    TWordSources s;
-    s.Module = &Module();
-    s.Strongs = &FStrongs;
-    s.Dictionary = &FDictionary;
-    s.GreekColor = WordGreekColor;
-    s.MnemColor = WordMnemColor;
-    return s;
-}
-
 std::string TMainForm::GetWordInfo(PTextUnit Ref, bool Brief) const {
-    return tavrolex::GetWordInfo(WordSources(), Ref, Brief);
+    return tavrolex::GetWordInfo(FSession->WordSources(), Ref, Brief);
 }
 
 void TMainForm::WordClick(PTextUnit Ref, int Line) {
     if (!IsExplainableClick(Ref, Line)) return;
-    FTerm.assign(1, '!');
-    FTerm += std::to_string(Module().UnitOffset(Ref));
+    std::string& term = FSession->Term;
+    term.assign(1, '!');
+    term += std::to_string(FSession->TextModule.UnitOffset(Ref));
     Guarded([&] { WordWnd->SetMarkup(GetWordInfo(Ref, false)); });
 }
 
@@ -39,8 +30,8 @@ void TMainForm::MenuOpenWord() { WordClick(FView->ClickedWord, 1); }
 
 void TMainForm::OpenStrong(int Number) {
     // A number beyond the Strong's entries (only a stored cross reference can give one) is ignored.
-    if (Number < 0 || Number >= FStrongs.Count) return;
-    Guarded([&] { WordWnd->SetMarkup(StrongEntryText(WordSources(), Number)); });
+    if (Number < 0 || Number >= FSession->Strongs.Count) return;
+    Guarded([&] { WordWnd->SetMarkup(StrongEntryText(FSession->WordSources(), Number)); });
 }
 
 void TMainForm::WordWndLinkClicked(const std::string& Link) {
@@ -48,31 +39,29 @@ void TMainForm::WordWndLinkClicked(const std::string& Link) {
     const std::string_view arg = LinkArgument(Link);
     Guarded([&] {
         switch (Link.front()) {
-            case '#': {
-                int book, chapter, verse;
-                if (ParseVerseTarget(arg, book, chapter, verse)) FView->GoToVerse(book, chapter, verse);
+            case '#':
+                if (const auto place = ParseVerseTarget(arg)) FView->GoToVerse(*place);
                 break;
-            }
             case '$': {
-                // FTerm takes the link before the number is read, so a bad number still leaves it;
-                // a number beyond the list is ignored altogether.
-                const std::string previous = std::exchange(FTerm, Link);
+                // The term takes the link before the number is read, so a bad number still leaves
+                // it; a number beyond the list is ignored altogether.
+                const std::string previous = std::exchange(FSession->Term, Link);
                 const int number = StrToInt(arg);
-                if (number < 0 || number >= FStrongs.Count) {
-                    FTerm = previous;
+                if (number < 0 || number >= FSession->Strongs.Count) {
+                    FSession->Term = previous;
                     return;
                 }
                 OpenStrong(number);
                 break;
             }
             case '%': {
-                const std::string previous = std::exchange(FTerm, Link);
+                const std::string previous = std::exchange(FSession->Term, Link);
                 const int index = StrToInt(arg);
-                if (index < 0 || index >= FDictionary.Count) {
-                    FTerm = previous;
+                if (index < 0 || index >= FSession->Dictionary.Count) {
+                    FSession->Term = previous;
                     return;
                 }
-                const std::string text = DictionaryArticleText(WordSources(), index);
+                const std::string text = DictionaryArticleText(FSession->WordSources(), index);
                 if (!text.empty()) WordWnd->SetMarkup(text);
                 break;
             }

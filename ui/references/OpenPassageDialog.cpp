@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "common/GradientButton.h"
@@ -21,24 +20,26 @@ constexpr int kHistoryMax = 15;
 
 }  // namespace
 
-TOpenForm::TOpenForm(const TLinkParser* Parser, QWidget* parent) : QDialog(parent), LinkParser(Parser) {
-    setWindowTitle(QStringLiteral("Отрыть текст"));
+TOpenForm::TOpenForm(const TLinkParser* Parser, QWidget* parent) : TFormDialog(parent), LinkParser(Parser) {
+    setWindowTitle(QStringLiteral("Открыть текст"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(286, 84);
 
-    Label2 = new QLabel(kPrompt, this);
-    QPalette blue = Label2->palette();
+    passageLabel = new QLabel(kPrompt, this);
+    passageLabel->setObjectName(QStringLiteral("passageLabel"));
+    QPalette blue = passageLabel->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
-    Label2->setPalette(blue);
+    passageLabel->setPalette(blue);
     // Room up to the right edge: the text changes with every keystroke.
-    Label2->setGeometry(8, 6, width() - 8, Label2->sizeHint().height());
+    passageLabel->setGeometry(8, 6, width() - 8, passageLabel->sizeHint().height());
 
-    Edit1 = new QComboBox(this);
-    Edit1->setEditable(true);
-    Edit1->setInsertPolicy(QComboBox::NoInsert);
-    Edit1->setGeometry(8, 24, 274, Edit1->sizeHint().height());
-    connect(Edit1, &QComboBox::editTextChanged, this, &TOpenForm::Edit1Change);
+    passageEdit = new QComboBox(this);
+    passageEdit->setObjectName(QStringLiteral("passageEdit"));
+    passageEdit->setEditable(true);
+    passageEdit->setInsertPolicy(QComboBox::NoInsert);
+    passageEdit->setGeometry(8, 24, 274, passageEdit->sizeHint().height());
+    connect(passageEdit, &QComboBox::editTextChanged, this, &TOpenForm::PassageEditChange);
 
     gbCancel = MakeGradientButton(QStringLiteral("Отмена"), this);
     gbCancel->setGeometry(117, 50, 79, 27);
@@ -50,80 +51,65 @@ TOpenForm::TOpenForm(const TLinkParser* Parser, QWidget* parent) : QDialog(paren
     gbOk->setEnabled(false);
     connect(gbOk, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Key preview: the form sees every key first, wherever the focus is.
-    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    PreviewKeys();
 }
 
-bool TOpenForm::Execute(int& Book, int& Chapter, int& Verse) {
-    if (exec() != QDialog::Accepted) return false;
-    if (FOpenVerse == 0) FOpenVerse = 1;
-    if (FOpenChapter == 0) FOpenChapter = 1;
-    Book = FOpenBook;
-    Chapter = FOpenChapter;
-    Verse = FOpenVerse;
-    return true;
+std::optional<TPlace> TOpenForm::Execute() {
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    if (FOpenPlace.Verse == 0) FOpenPlace.Verse = 1;
+    if (FOpenPlace.Chapter == 0) FOpenPlace.Chapter = 1;
+    return FOpenPlace;
 }
 
-void TOpenForm::Edit1Change() {
+void TOpenForm::PassageEditChange() {
     QString label = kPrompt;
     bool ok = false;
-    const QString text = Edit1->currentText();
+    const QString text = passageEdit->currentText();
     if (!text.isEmpty()) {
         const std::string typed = Utf8ToCp1251(text.toUtf8().toStdString());
-        FOpenBook = LinkParser ? LinkParser->Parse(typed, FOpenChapter, FOpenVerse) : 0;
-        if (!LinkParser) FOpenChapter = FOpenVerse = 0;
-        if (FOpenBook >= 1 && FOpenBook <= kBookCount) {
-            label = Cp1251ToQString(BookNames[FOpenBook]);
-            if (FOpenChapter > 0) {
-                label += QStringLiteral(" %1").arg(FOpenChapter);
-                if (FOpenVerse > 0) label += QStringLiteral(":%1").arg(FOpenVerse);
+        FOpenPlace = LinkParser ? LinkParser->Parse(typed) : TPlace();
+        const TPlace& place = FOpenPlace;
+        if (place.Book >= 1 && place.Book <= kBookCount) {
+            label = Cp1251ToQString(BookNames[place.Book]);
+            if (place.Chapter > 0) {
+                label += QStringLiteral(" %1").arg(place.Chapter);
+                if (place.Verse > 0) label += QStringLiteral(":%1").arg(place.Verse);
             }
             ok = true;
         }
     }
-    Label2->setText(label);
+    passageLabel->setText(label);
     gbOk->setEnabled(ok);
 }
 
 void TOpenForm::FormShow() {
-    Edit1->clearEditText();
-    Edit1Change();
-    Edit1->setFocus();
+    passageEdit->clearEditText();
+    PassageEditChange();
+    passageEdit->setFocus();
     gbOk->setEnabled(false);
-    FOpenBook = FOpenChapter = FOpenVerse = 0;
+    FOpenPlace = TPlace();
 }
 
 void TOpenForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    TFormDialog::showEvent(event);
     FormShow();
 }
 
-bool TOpenForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event))) return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-bool TOpenForm::FormKeyDown(QKeyEvent* key) {
-    switch (key->key()) {
-        case Qt::Key_Escape: reject(); return true;
+bool TOpenForm::FormKeyDown(QObject* Control, QKeyEvent* Key) {
+    switch (Key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (gbOk->isEnabled()) accept();
             return true;
-        default: return false;
+        default: return TFormDialog::FormKeyDown(Control, Key);
     }
 }
 
 void TOpenForm::done(int result) {
     // Every accepted text is kept, repeats too.
     if (result == QDialog::Accepted) {
-        Edit1->insertItem(0, Edit1->currentText());
-        if (Edit1->count() > kHistoryMax) Edit1->removeItem(kHistoryMax);
+        passageEdit->insertItem(0, passageEdit->currentText());
+        if (passageEdit->count() > kHistoryMax) passageEdit->removeItem(kHistoryMax);
     }
     QDialog::done(result);
 }

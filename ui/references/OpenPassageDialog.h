@@ -1,8 +1,10 @@
 #pragma once
-#include <QDialog>
+#include <optional>
+
+#include "common/FormDialog.h"
+#include "data/Place.h"
 
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -14,31 +16,30 @@ class TLinkParser;
 // passage found, and "Ok" is enabled only for a recognised book. Created once; the texts accepted
 // during the run stay in the drop-down list (15 at most, newest first, repeats kept).
 //
-// Wiring by the main window (its actOpenText):
-//     int book, chapter, verse;
-//     if (OpenForm->Execute(book, chapter, verse)) FView->GoToVerse(book, chapter, verse);
-class TOpenForm : public QDialog {
+// The main window's actOpenText:
+//     if (const auto place = OpenForm->Execute()) FView->GoToVerse(*place);
+class TOpenForm : public TFormDialog {
     Q_OBJECT
 public:
-    // The parser is the program's single one, owned by the main window; it may be set later.
+    // The parser is the session's; it may be set later.
     explicit TOpenForm(const TLinkParser* Parser = nullptr, QWidget* parent = nullptr);
 
     const TLinkParser* LinkParser;
 
-    // The last parse: book 1..27 (0 when none was recognised), chapter and verse (0 when absent).
-    int FOpenBook = 0;
-    int FOpenChapter = 0;
-    int FOpenVerse = 0;
+    // The last parse (FOpenBook, FOpenChapter, FOpenVerse in the design): book 1..27 (0 when none
+    // was recognised), chapter and verse (0 when absent).
+    TPlace FOpenPlace;
 
-    // Shows the dialog modally; on "Ok" a missing chapter or verse becomes 1 (in the fields too)
-    // and the passage is returned. False when the reader cancelled.
-    bool Execute(int& Book, int& Chapter, int& Verse);
+    // Shows the dialog modally; on "Ok" a missing chapter or verse becomes 1 (in FOpenPlace too)
+    // and the passage is returned. Nothing when the reader cancelled.
+    std::optional<TPlace> Execute();
 
-    // Parses the text and shows the result; run on every change of the text.
-    void Edit1Change();
+    // Parses the text and shows the result; run on every change of the text (Edit1Change in the
+    // design).
+    void PassageEditChange();
 
-    QLabel* Label2;
-    QComboBox* Edit1;
+    QLabel* passageLabel;    // Label2: the prompt, or the passage recognised
+    QComboBox* passageEdit;  // Edit1: the reference typed, over the texts accepted before
     QPushButton* gbCancel;
     QPushButton* gbOk;
 
@@ -46,11 +47,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool FormKeyDown(QObject* Control, QKeyEvent* Key) override;
 
 private:
     void FormShow();
-    bool FormKeyDown(QKeyEvent* key);
 };
 
 }  // namespace tavrolex

@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -33,9 +32,10 @@ namespace {
 
 std::string ToCp1251(const QString& text) { return Utf8ToCp1251(text.toUtf8().toStdString()); }
 
+// The design's names, but for phi and chi, which it left at SButton29 and SButton30.
 const char* const kLetterButtonNames[kGreekLetterCount] = {
     "sA", "sB", "sG", "sD", "sE", "sZ", "aH", "sF", "sI", "sK", "sL", "sM",
-    "sN", "sQ", "sO", "sP", "sR", "sS", "sT", "sU", "SButton29", "SButton30", "sX", "sW"};
+    "sN", "sQ", "sO", "sP", "sR", "sS", "sT", "sU", "sPh", "sCh", "sX", "sW"};
 
 constexpr int kLetterLeft = 5, kLetterTop = 38, kLetterStepX = 41, kLetterStepY = 27;
 constexpr int kLetterWidth = 40, kLetterHeight = 26;
@@ -85,7 +85,7 @@ public:
 
 }  // namespace
 
-TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
+TSearchForm::TSearchForm(QWidget* parent) : TFormDialog(parent) {
     FormCreate();
 }
 
@@ -161,39 +161,39 @@ void TSearchForm::FormCreate() {
                           QStringLiteral("Показать стихи, отсутствующие в тексте перевода")});
     cbAdvanced->setCurrentIndex(-1);
     cbAdvanced->setGeometry(5, 5, 329, cbAdvanced->sizeHint().height());
-    Label1 = new QLabel(AdvPage);
-    Label1->setText(QStringLiteral(
+    morphologyNote = new QLabel(AdvPage);
+    morphologyNote->setObjectName(QStringLiteral("morphologyNote"));
+    morphologyNote->setText(QStringLiteral(
         "\nДля морфологического поиска используйте контекстное меню греческих слов в главном окне "
         "программы (нажмите на любое греческое слово правой кнопкой мыши и выберите \"Поиск\")."));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setFixedHeight(71);
-    Label1->setAutoFillBackground(true);
-    QPalette info = Label1->palette();
+    morphologyNote->setWordWrap(true);
+    morphologyNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    morphologyNote->setFixedHeight(71);
+    morphologyNote->setAutoFillBackground(true);
+    QPalette info = morphologyNote->palette();
     info.setColor(QPalette::Window, info.color(QPalette::ToolTipBase));
     info.setColor(QPalette::WindowText, info.color(QPalette::ToolTipText));
-    Label1->setPalette(info);
+    morphologyNote->setPalette(info);
     auto* advLayout = new QVBoxLayout(AdvPage);
     advLayout->setContentsMargins(0, 0, 0, 0);
     advLayout->addStretch();
-    advLayout->addWidget(Label1);
+    advLayout->addWidget(morphologyNote);
 
     OnMessage = [this](const QString& text) {
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(), text);
     };
 
-    // Key preview: the form sees every key first, wherever the focus is.
-    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    PreviewKeys();
 }
 
 void TSearchForm::MakeLetterButtons(const QFont& greek) {
     const QPixmap row = RowPicture(palette());
     for (int i = 0; i < 3; ++i) {
-        Images[i] = new QLabel(GreekPage);
-        Images[i]->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-        Images[i]->setGeometry(6, kLetterTop + i * kLetterStepY, 325, 25);
-        Images[i]->setScaledContents(true);
-        Images[i]->setPixmap(row);
+        letterRows[i] = new QLabel(GreekPage);
+        letterRows[i]->setObjectName(QStringLiteral("letterRow%1").arg(i + 1));
+        letterRows[i]->setGeometry(6, kLetterTop + i * kLetterStepY, 325, 25);
+        letterRows[i]->setScaledContents(true);
+        letterRows[i]->setPixmap(row);
     }
     for (int tag = 1; tag <= kGreekLetterCount; ++tag) {
         auto* button = new QToolButton(GreekPage);
@@ -223,12 +223,7 @@ void TSearchForm::BtnClick(QToolButton* Sender) {
 }
 
 void TSearchForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    TFormDialog::showEvent(event);
     QWidget* page = Pages->currentWidget();
     if (page == TransPage)
         cbRusText->setFocus();
@@ -238,21 +233,15 @@ void TSearchForm::showEvent(QShowEvent* event) {
         cbAdvanced->setFocus();
 }
 
-bool TSearchForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (FormKeyDown(key)) return true;
-    const bool greekBox = watched == cbGreekText || watched == cbGreekText->lineEdit() || watched == cbAdvanced;
-    return greekBox && cbGreekTextKeyPress(watched, key);
-}
-
-bool TSearchForm::FormKeyDown(QKeyEvent* key) {
-    switch (key->key()) {
+bool TSearchForm::FormKeyDown(QObject* Control, QKeyEvent* Key) {
+    switch (Key->key()) {
         case Qt::Key_Escape: reject(); return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: gbOkClick(); return true;
-        default: return false;
+        default: break;
     }
+    const bool greekBox = Control == cbGreekText || Control == cbGreekText->lineEdit() || Control == cbAdvanced;
+    return greekBox && cbGreekTextKeyPress(Control, Key);
 }
 
 bool TSearchForm::cbGreekTextKeyPress(QObject* box, QKeyEvent* key) {

@@ -1,11 +1,12 @@
 #pragma once
-#include <QDialog>
 #include <QFont>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "common/FormDialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -27,7 +28,7 @@ namespace tavrolex {
 //              and these arguments, then SearchComplete(result, true). It is called inside "Ok";
 //              the dialog closes with Accepted once it returns.
 //   BoxTexts / AppendBoxTexts on cbRusText and cbGreekText: the remembered texts for the settings.
-class TSearchForm : public QDialog {
+class TSearchForm : public TFormDialog {
     Q_OBJECT
 public:
     explicit TSearchForm(QWidget* parent = nullptr);
@@ -59,9 +60,9 @@ public:
     QRadioButton* rgTextItems[2];
     QComboBox* cbGreekText;
     QToolButton* LetterButtons[24];  // Tag 1..24 at index 0..23
-    QLabel* Images[3];
+    QLabel* letterRows[3];  // Image1..Image3: the pictures behind the rows of letter buttons
     QComboBox* cbAdvanced;
-    QLabel* Label1;
+    QLabel* morphologyNote;  // Label1: where the morphological searches are
     QPushButton* gbCancel;
     QPushButton* gbOk;
 
@@ -72,14 +73,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape cancels, Enter searches; keys typed into cbGreekText or cbAdvanced go through the Greek
+    // keyboard.
+    bool FormKeyDown(QObject* Control, QKeyEvent* Key) override;
 
 private:
     void FormCreate();
     void MakeLetterButtons(const QFont& greek);
     // The Greek keyboard on a key press in cbGreekText or cbAdvanced; true when it was handled.
     bool cbGreekTextKeyPress(QObject* box, QKeyEvent* key);
-    bool FormKeyDown(QKeyEvent* key);
 };
 
 }  // namespace tavrolex

@@ -1,9 +1,7 @@
 #include "search/StatisticsWindow.h"
 
-#include <QKeyEvent>
-#include <QResizeEvent>
 #include <QPushButton>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QStyle>
 
 #include "common/GradientButton.h"
@@ -18,21 +16,24 @@ constexpr int kOkWidth = 79, kOkHeight = 27;
 
 }  // namespace
 
-TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
+TStatForm::TStatForm(QWidget* parent) : TFormDialog(parent) {
     setWindowTitle(QStringLiteral("Статистика нахождения слов"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     // The client area of a 333 x 504 tool window.
     resize(kClientWidth, kClientHeight);
 
-    TextView1 = new TTextView(this);
-    TextView1->viewport()->setCursor(Qt::ArrowCursor);
-    TextView1->SetScrollBars(ssVertical);
-    TextView1->SetHighlightLinks(false);
-    TextView1->SetDefFontName("Verdana");
-    TextView1->SetDefFontSize(10);
-    TextView1->SetDefFontColor(clBtnText);
-    TextView1->onFontChange = [this](TTextView* Sender, LogFont& Fnt) { TextView1FontChange(Sender, Fnt); };
+    statsView = new TTextView(this);
+    statsView->setObjectName(QStringLiteral("statsView"));
+    statsView->viewport()->setCursor(Qt::ArrowCursor);
+    statsView->SetScrollBars(ssVertical);
+    statsView->SetHighlightLinks(false);
+    statsView->SetDefFontName("Verdana");
+    statsView->SetDefFontSize(10);
+    statsView->SetDefFontColor(clBtnText);
+    statsView->onFontChange = [this](TTextView* Sender, LogFont& Fnt) {
+        if (OnFontChange) OnFontChange(Sender, Fnt);
+    };
 
     gbOk = MakeGradientButton(QStringLiteral("Ok"), this);
     QFont bold = font();
@@ -41,51 +42,25 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
     gbOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(gbOk, &QPushButton::clicked, this, &QDialog::accept);
     PlaceControls();
-
-    // Key preview: the form sees every key first, wherever the focus is.
-    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    PreviewKeys();
 }
 
 void TStatForm::LoadStats(const TTextView& Panel, const std::string& Markup) {
-    TextView1->SetDefFontName(Panel.DefFontName());
-    TextView1->SetDefFontSize(Panel.DefFontSize());
-    TextView1->SetDefFontColor(Panel.DefFontColor());
-    TextView1->SetMarkup(Markup);
-}
-
-void TStatForm::TextView1FontChange(TTextView* Sender, LogFont& Fnt) {
-    if (OnFontChange) OnFontChange(Sender, Fnt);
-}
-
-void TStatForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    statsView->SetDefFontName(Panel.DefFontName());
+    statsView->SetDefFontSize(Panel.DefFontSize());
+    statsView->SetDefFontColor(Panel.DefFontColor());
+    statsView->SetMarkup(Markup);
 }
 
 void TStatForm::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
+    TFormDialog::resizeEvent(event);
     PlaceControls();
 }
 
 void TStatForm::PlaceControls() {
     // The view follows all four sides, the button the right and bottom ones.
-    TextView1->setGeometry(0, 0, width(), height() - kViewBottomGap);
+    statsView->setGeometry(0, 0, width(), height() - kViewBottomGap);
     gbOk->setGeometry(width() - kOkRightGap - kOkWidth, height() - kOkBottomGap - kOkHeight, kOkWidth, kOkHeight);
-}
-
-bool TStatForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event))) return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-bool TStatForm::FormKeyDown(QKeyEvent* key) {
-    if (key->key() != Qt::Key_Escape) return false;
-    reject();
-    return true;
 }
 
 }  // namespace tavrolex

@@ -1,10 +1,9 @@
 #pragma once
-#include <QDialog>
 #include <string>
 
+#include "common/FormDialog.h"
 #include "markup/TextView.h"
 
-class QKeyEvent;
 class QPushButton;
 
 namespace tavrolex {
@@ -14,30 +13,26 @@ namespace tavrolex {
 //
 // Wiring by the main window:
 //   OnFontChange = its FontChange (the Greek face drawn with ClearType quality, as in every panel);
-//   on an "@" link:  StatForm->LoadStats(*SearchWnd, FSearchResult.FullStats); StatForm->exec();
-class TStatForm : public QDialog {
+//   on an "@" link:  StatForm->LoadStats(*SearchWnd, FullStats); StatForm->exec();
+class TStatForm : public TFormDialog {
     Q_OBJECT
 public:
     explicit TStatForm(QWidget* parent = nullptr);
 
-    // Raised for every font TextView1 is about to make; the handler may change it.
+    // Raised for every font statsView is about to make; the handler may change it.
     TTextView::TFontChangeEvent OnFontChange;
 
     // Takes the default font of Panel (the search panel) and shows Markup from the top.
     void LoadStats(const TTextView& Panel, const std::string& Markup);
 
-    TTextView* TextView1;
+    TTextView* statsView;  // TextView1: the statistics
     QPushButton* gbOk;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool FormKeyDown(QKeyEvent* key);
     void PlaceControls();
-    void TextView1FontChange(TTextView* Sender, LogFont& Fnt);
 };
 
 }  // namespace tavrolex

@@ -9,6 +9,8 @@ namespace tavrolex {
 const char* const kGreekFontFace = "Nelko";
 const char* const kGreekFontFile = "Nelko.ttf";
 
+std::unique_ptr<TDllLoader> DllLoader;
+
 bool CheckGreekFont(IStartupPrompt& prompt, const QStringList& folders) {
     if (!FontInstalled(kGreekFontFace)) {
         if (prompt.Confirm(QStringLiteral("Для работы программы необходим шрифт Nelko. Установить этот шрифт?"),

@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <memory>
 
-#include "common/Globals.h"
+#include "data/ModuleLoader.h"
 #include "startup/ProgramFiles.h"
 #include "startup/StartupPrompt.h"
 
@@ -10,6 +11,10 @@ namespace tavrolex {
 
 extern const char* const kGreekFontFace;     // "Nelko"
 extern const char* const kGreekFontFile;     // "Nelko.ttf"
+
+// The data module. Loaded by LoadDataModule before any window is made and kept until the program
+// ends; null only when loading failed (and then no window is made).
+extern std::unique_ptr<TDllLoader> DllLoader;
 
 // Offers to install the Greek font when it is missing, from the first of the folders that holds
 // "Nelko.ttf"; true when the font is present afterwards.

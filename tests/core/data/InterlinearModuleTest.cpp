@@ -35,11 +35,13 @@ TEST_F(TextModuleTest, GetChapterClampsTheChapterAndRejectsTheBook) {
         {2, 5, true, 1}, {0, 1, false, 1}, {3, 1, false, 1}, {-1, 9, false, 9},
     };
     for (const Case& c : cases) {
-        int book = c.book, chapter = c.chapter;
-        PTextUnit first = module.GetChapter(book, chapter);
+        const TPlace asked{c.book, c.chapter, 7};
+        PTextUnit first = module.GetChapter(asked);
         EXPECT_EQ(first != nullptr, c.found) << c.book << ":" << c.chapter;
-        EXPECT_EQ(book, c.book);
-        EXPECT_EQ(chapter, c.chapterAfter) << c.book << ":" << c.chapter;
+        const TPlace shown = module.ClampChapter(asked);
+        EXPECT_EQ(shown.Book, c.book);
+        EXPECT_EQ(shown.Chapter, c.chapterAfter) << c.book << ":" << c.chapter;
+        EXPECT_EQ(shown.Verse, 7);
         if (first) {
             ASSERT_TRUE(IsVerseHeader(first));
             EXPECT_EQ(HeaderBook(first), c.book);
@@ -57,7 +59,7 @@ TEST_F(TextModuleTest, ChapterCount) {
 
 TEST_F(TextModuleTest, WordTextOfHeadersWordsAndNull) {
     int book = 1, chapter = 1;
-    PTextUnit header = module.GetChapter(book, chapter);
+    PTextUnit header = module.GetChapter({book, chapter});
     EXPECT_EQ(module.GetWordText(header, true), "1");  // the verse label, not a word
     EXPECT_EQ(module.GetWordText(header, false), "");
     EXPECT_EQ(module.GetWordText(header + 1, true), "lo/gos,");
@@ -67,7 +69,7 @@ TEST_F(TextModuleTest, WordTextOfHeadersWordsAndNull) {
 
 TEST_F(TextModuleTest, UnitAtTakesOnlyOffsetsOfRecords) {
     int book = 1, chapter = 1;
-    PTextUnit header = module.GetChapter(book, chapter);
+    PTextUnit header = module.GetChapter({book, chapter});
     const int offset = module.UnitOffset(header + 2);
     EXPECT_EQ(module.UnitAt(offset), header + 2);
     EXPECT_EQ(module.UnitOffset(nullptr), 0);
@@ -77,7 +79,7 @@ TEST_F(TextModuleTest, UnitAtTakesOnlyOffsetsOfRecords) {
     for (int at : bad) EXPECT_EQ(module.UnitAt(at), nullptr) << at;
     // The first record after the marker is the next chapter's.
     int nextChapter = 2;
-    EXPECT_EQ(module.UnitAt(marker + kChapterEndSize), module.GetChapter(book, nextChapter));
+    EXPECT_EQ(module.UnitAt(marker + kChapterEndSize), module.GetChapter({book, nextChapter}));
 }
 
 TEST(TextModule, UnopenedModuleAnswersNothing) {
@@ -86,7 +88,7 @@ TEST(TextModule, UnopenedModuleAnswersNothing) {
     TTextModule module;
     EXPECT_FALSE(module.Open(block.data(), static_cast<uint32_t>(block.size())));
     int book = 1, chapter = 1;
-    EXPECT_EQ(module.GetChapter(book, chapter), nullptr);
+    EXPECT_EQ(module.GetChapter({book, chapter}), nullptr);
     EXPECT_EQ(module.ChapterCount(1), 0);
     EXPECT_EQ(module.UnitAt(48), nullptr);
     EXPECT_EQ(module.Data, nullptr);

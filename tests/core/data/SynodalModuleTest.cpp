@@ -14,7 +14,7 @@ protected:
 
     // Book 1: chapters of 3 and 1 verses; book 2: one chapter of 2 verses, the first empty.
     const std::string block = test::SynodalBlock({{{"a1", "a2", "a3"}, {"b1"}}, {{"", "c2"}}});
-    TSimleTextModule module;
+    TSimpleTextModule module;
 };
 
 TEST_F(SimpleModuleTest, VerseCount) {
@@ -49,13 +49,13 @@ TEST_F(SimpleModuleTest, GetVerse) {
 }
 
 TEST(SimpleModule, UnopenedModuleAnswersNothing) {
-    TSimleTextModule fresh;
+    TSimpleTextModule fresh;
     EXPECT_EQ(fresh.GetVerse(1, 1, 1), nullptr);
     EXPECT_EQ(fresh.VerseCount(1, 1), 0);
 
     std::string block = test::SynodalBlock({{{"a"}}});
     block[0] = 'X';
-    TSimleTextModule wrongMagic;
+    TSimpleTextModule wrongMagic;
     EXPECT_FALSE(wrongMagic.Open(block.data(), static_cast<uint32_t>(block.size())));
     EXPECT_EQ(wrongMagic.GetVerse(1, 1, 1), nullptr);
     EXPECT_EQ(wrongMagic.VerseCount(1, 1), 0);

@@ -34,7 +34,7 @@ protected:
         view.MeasureFonts({EvenFont(11, 24), EvenFont(7, 16), EvenFont(5, 12), EvenFont(7, 14)});
         view.ClientWidth = 1000;
         view.ClientHeight = 600;
-        view.GoToVerse(4, 1, 1);
+        view.GoToVerse({4, 1, 1});
         ASSERT_GT(view.FUnitCount, 10);
     }
 

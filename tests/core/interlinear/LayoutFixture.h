@@ -60,7 +60,7 @@ struct Laid {
         view.MeasureFonts(fonts.Figures());
         view.ClientWidth = o.avail + o.rightMargin;
         view.ClientHeight = o.clientHeight;
-        view.GoToVerse(1, 1, verse);
+        view.GoToVerse({1, 1, verse});
     }
 };
 

@@ -80,7 +80,7 @@ TEST(Parallel, NoSynodalModule) {
     v.TextModule = &module.Text;
     v.MeasureFonts(fonts.Figures());
     v.ClientWidth = 500;
-    v.GoToVerse(1, 1, 1);
+    v.GoToVerse({1, 1, 1});
     ExpectItems(v, {{"", false, {}}, {"", false, {}}});
     EXPECT_EQ(DescribeLines(v), "5 25 55 75");
 }

@@ -42,7 +42,7 @@ TEST(ReadingPosition, KeptAcrossEveryRelayout) {
         {"wider", [](TGreekLayout& l) { l.Resize(500, 150); return true; }},
         {"wider margin", [](TGreekLayout& l) { return l.SetRightMargin(150); }},
         {"codes off", [](TGreekLayout& l) { return l.SetTense(false); }},
-        {"V2 off", [](TGreekLayout& l) { return l.SetV2(false); }},
+        {"second spare switch off", [](TGreekLayout& l) { return l.SetSpareSwitch2(false); }},
         {"verses run on", [](TGreekLayout& l) { return l.SetLinesBreak(false); }},
     };
     for (const Step& s : steps) {
@@ -135,7 +135,7 @@ TEST(MarkedVerse, SameNumberInAnotherChapterIsRecomputed) {
     TGreekLayout& v = laid.view;
     EXPECT_EQ(v.FMarkedStart, 3);
     EXPECT_EQ(v.FMarkedCount, 2);
-    v.GoToVerse(1, 2, 2);
+    v.GoToVerse({1, 2, 2});
     EXPECT_EQ(v.FMarkedStart, 5);
     EXPECT_EQ(v.FMarkedCount, 3);
 }
@@ -152,7 +152,7 @@ TEST(GoToVerse, BookOutsideTheModuleShowsNothing) {
     Laid laid({{"1: aa bb 2: cc", {"one", "two"}}}, {});
     TGreekLayout& v = laid.view;
     v.SelectAll();
-    v.GoToVerse(2, 1, 1);
+    v.GoToVerse({2, 1, 1});
     EXPECT_EQ(v.FChapter, nullptr);
     EXPECT_EQ(v.FLineCount, 0);
     EXPECT_EQ(v.FUnitCount, 0);
@@ -176,7 +176,7 @@ TEST(GoToVerse, ChapterOutsideTheBookIsClampedToItsRange) {
         int asked, shown, units;
     } const cases[] = {{7, 2, 3}, {0, 1, 2}, {-3, 1, 2}, {2, 2, 3}};
     for (const Case& c : cases) {
-        laid.view.GoToVerse(1, c.asked, 1);
+        laid.view.GoToVerse({1, c.asked, 1});
         EXPECT_EQ(laid.view.CurrentChapter, c.shown) << c.asked;
         EXPECT_EQ(laid.view.FUnitCount, c.units) << c.asked;
         EXPECT_EQ(laid.view.FMarkedVerse, 1);
@@ -211,11 +211,11 @@ TEST(Options, TextAlignAndFlags) {
     v.FAlignDivisor = 7;
     EXPECT_EQ(v.TextAlign(), taLeftJustify);
 
-    EXPECT_TRUE(v.SetV2(false));
-    EXPECT_TRUE(v.SetV1(false));
-    EXPECT_TRUE(v.V1);  // never both off
-    EXPECT_FALSE(v.V2);
-    EXPECT_FALSE(v.SetV2(false));
+    EXPECT_TRUE(v.SetSpareSwitch2(false));
+    EXPECT_TRUE(v.SetSpareSwitch1(false));
+    EXPECT_TRUE(v.SpareSwitch1);  // never both off
+    EXPECT_FALSE(v.SpareSwitch2);
+    EXPECT_FALSE(v.SetSpareSwitch2(false));
 }
 
 }  // namespace

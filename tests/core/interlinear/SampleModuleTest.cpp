@@ -16,7 +16,7 @@ TEST(SampleModule, JohnOneLaysOutCleanly) {
     TDllLoader loader("Mirtosa", {path.parent_path().string()});
     ASSERT_TRUE(loader.Ready) << loader.Error;
     TTextModule text;
-    TSimleTextModule synodal;
+    TSimpleTextModule synodal;
     ASSERT_TRUE(text.Open(loader.MainBlock, loader.MainSize));
     ASSERT_TRUE(synodal.Open(loader.RstBlock, loader.RstSize));
     FakeFonts fonts;
@@ -26,7 +26,7 @@ TEST(SampleModule, JohnOneLaysOutCleanly) {
     v.MeasureFonts(fonts.Figures());
     v.ClientWidth = 1000;
     v.ClientHeight = 600;
-    v.GoToVerse(4, 1, 1);
+    v.GoToVerse({4, 1, 1});
     ASSERT_GT(v.FUnitCount, 0);
     EXPECT_GE(v.FParallel.size(), 51u);  // John 1 has 51 verses
 

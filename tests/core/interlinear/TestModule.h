@@ -26,7 +26,7 @@ public:
     TestModule& operator=(const TestModule&) = delete;
 
     TTextModule Text;
-    TSimleTextModule Synodal;
+    TSimpleTextModule Synodal;
 
 private:
     std::vector<uint8_t> main_, rst_;

@@ -19,15 +19,15 @@ TEST(PackPlaceTest, PacksAndUnpacks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.packed);
-        EXPECT_EQ(PackPlace(c.book, c.chapter, c.verse), c.packed);
-        EXPECT_EQ(PlaceBook(c.packed), c.book & 0xFF);
-        EXPECT_EQ(PlaceChapter(c.packed), c.chapter & 0xFF);
-        EXPECT_EQ(PlaceVerse(c.packed), c.verse & 0xFFFF);
+        EXPECT_EQ(PackPlace({c.book, c.chapter, c.verse}), c.packed);
+        EXPECT_EQ(UnpackPlace(c.packed).Book, c.book & 0xFF);
+        EXPECT_EQ(UnpackPlace(c.packed).Chapter, c.chapter & 0xFF);
+        EXPECT_EQ(UnpackPlace(c.packed).Verse, c.verse & 0xFFFF);
     }
     // Verses above 32767 use the sign bit and still unpack.
-    const int32_t high = PackPlace(1, 2, 60000);
+    const int32_t high = PackPlace({1, 2, 60000});
     EXPECT_LT(high, 0);
-    EXPECT_EQ(PlaceVerse(high), 60000);
+    EXPECT_EQ(UnpackPlace(high).Verse, 60000);
 }
 
 // A reader and a view: every opening goes through TextOpened as the view's event does.
@@ -35,29 +35,29 @@ struct Reader {
     THistory h;
     int32_t shown = 0;
     void Open(int book, int chapter, int verse = 1) {
-        shown = PackPlace(book, chapter, verse);
-        h.TextOpened(shown);
+        shown = PackPlace({book, chapter, verse});
+        h.TextOpened({book, chapter, verse});
     }
-    void Jump(int32_t place) {
-        shown = place;
+    void Jump(const TPlace& place) {
+        shown = PackPlace(place);
         h.TextOpened(place);
     }
     bool Back(size_t index = 0) {
-        return h.GoBack(index, shown, [this](int32_t p) { Jump(p); });
+        return h.GoBack(index, UnpackPlace(shown), [this](const TPlace& p) { Jump(p); });
     }
     bool Forward(size_t index = 0) {
-        return h.GoForward(index, shown, [this](int32_t p) { Jump(p); });
+        return h.GoForward(index, UnpackPlace(shown), [this](const TPlace& p) { Jump(p); });
     }
 };
 
-const int32_t Mt5 = PackPlace(1, 5, 1);
-const int32_t Mk1 = PackPlace(2, 1, 1);
+const int32_t Mt5 = PackPlace({1, 5, 1});
+const int32_t Mk1 = PackPlace({2, 1, 1});
 
 TEST(HistoryTest, FirstOpeningRecordsNothing) {
     Reader r;
     r.Open(1, 1);
     EXPECT_TRUE(r.h.Back.empty());
-    EXPECT_EQ(r.h.CurrentPlace, PackPlace(1, 1, 1));
+    EXPECT_EQ(r.h.CurrentPlace, PackPlace({1, 1, 1}));
 }
 
 TEST(HistoryTest, BackAndForwardAgain) {
@@ -65,33 +65,33 @@ TEST(HistoryTest, BackAndForwardAgain) {
     r.Open(1, 1);
     r.Open(1, 5);
     r.Open(2, 1);
-    ASSERT_EQ(r.h.Back, (std::vector<int32_t>{Mt5, PackPlace(1, 1, 1)}));
+    ASSERT_EQ(r.h.Back, (std::vector<int32_t>{Mt5, PackPlace({1, 1, 1})}));
 
     ASSERT_TRUE(r.Back());
     EXPECT_EQ(r.shown, Mt5);
     EXPECT_EQ(r.h.CurrentPlace, Mt5);
     EXPECT_EQ(r.h.Forward, std::vector<int32_t>{Mk1});
-    EXPECT_EQ(r.h.Back, std::vector<int32_t>{PackPlace(1, 1, 1)});
+    EXPECT_EQ(r.h.Back, std::vector<int32_t>{PackPlace({1, 1, 1})});
     EXPECT_FALSE(r.h.HistoryJump);
 
     ASSERT_TRUE(r.Forward());
     EXPECT_EQ(r.shown, Mk1);
     EXPECT_TRUE(r.h.Forward.empty());
-    EXPECT_EQ(r.h.Back, (std::vector<int32_t>{Mt5, PackPlace(1, 1, 1)}));
+    EXPECT_EQ(r.h.Back, (std::vector<int32_t>{Mt5, PackPlace({1, 1, 1})}));
 }
 
 TEST(HistoryTest, ChoosingTheThirdBackEntry) {
     Reader r;
-    const int32_t a = PackPlace(1, 1, 1), b = PackPlace(1, 2, 1), c = PackPlace(1, 3, 1),
-                  d = PackPlace(1, 4, 1), e = PackPlace(1, 5, 1);
+    const int32_t a = PackPlace({1, 1, 1}), b = PackPlace({1, 2, 1}), c = PackPlace({1, 3, 1}),
+                  d = PackPlace({1, 4, 1}), e = PackPlace({1, 5, 1});
     for (int chapter = 1; chapter <= 5; ++chapter) r.Open(1, chapter);
     ASSERT_EQ(r.h.Back, (std::vector<int32_t>{d, c, b, a}));
-    r.h.Forward = {PackPlace(9, 9, 9)};  // an older forward entry stays behind the moved ones
+    r.h.Forward = {PackPlace({9, 9, 9})};  // an older forward entry stays behind the moved ones
 
     ASSERT_TRUE(r.Back(2));
     EXPECT_EQ(r.shown, b);
     EXPECT_EQ(r.h.Back, std::vector<int32_t>{a});
-    EXPECT_EQ(r.h.Forward, (std::vector<int32_t>{c, d, e, PackPlace(9, 9, 9)}));
+    EXPECT_EQ(r.h.Forward, (std::vector<int32_t>{c, d, e, PackPlace({9, 9, 9})}));
 }
 
 TEST(HistoryTest, ChoosingTheThirdForwardEntry) {
@@ -100,9 +100,9 @@ TEST(HistoryTest, ChoosingTheThirdForwardEntry) {
     ASSERT_TRUE(r.Back(3));  // at chapter 1; forward: 2, 3, 4, 5
     ASSERT_EQ(r.h.Forward.size(), 4u);
     ASSERT_TRUE(r.Forward(2));
-    EXPECT_EQ(r.shown, PackPlace(1, 4, 1));
-    EXPECT_EQ(r.h.Back, (std::vector<int32_t>{PackPlace(1, 3, 1), PackPlace(1, 2, 1), PackPlace(1, 1, 1)}));
-    EXPECT_EQ(r.h.Forward, std::vector<int32_t>{PackPlace(1, 5, 1)});
+    EXPECT_EQ(r.shown, PackPlace({1, 4, 1}));
+    EXPECT_EQ(r.h.Back, (std::vector<int32_t>{PackPlace({1, 3, 1}), PackPlace({1, 2, 1}), PackPlace({1, 1, 1})}));
+    EXPECT_EQ(r.h.Forward, std::vector<int32_t>{PackPlace({1, 5, 1})});
 }
 
 TEST(HistoryTest, NewNavigationClearsTheForwardList) {
@@ -121,15 +121,15 @@ TEST(HistoryTest, ListsKeepTwentyEntries) {
     for (int chapter = 1; chapter <= 22; ++chapter) r.Open(1, chapter);
     // 21 places were left; the oldest (chapter 1) fell off.
     ASSERT_EQ(r.h.Back.size(), THistory::Limit);
-    EXPECT_EQ(r.h.Back.front(), PackPlace(1, 21, 1));
-    EXPECT_EQ(r.h.Back.back(), PackPlace(1, 2, 1));
+    EXPECT_EQ(r.h.Back.front(), PackPlace({1, 21, 1}));
+    EXPECT_EQ(r.h.Back.back(), PackPlace({1, 2, 1}));
 
     // The oldest entry of a full list can be chosen; the forward list is capped too.
     ASSERT_TRUE(r.Back(19));
-    EXPECT_EQ(r.shown, PackPlace(1, 2, 1));
+    EXPECT_EQ(r.shown, PackPlace({1, 2, 1}));
     EXPECT_TRUE(r.h.Back.empty());
     EXPECT_EQ(r.h.Forward.size(), THistory::Limit);
-    EXPECT_EQ(r.h.Forward.front(), PackPlace(1, 3, 1));
+    EXPECT_EQ(r.h.Forward.front(), PackPlace({1, 3, 1}));
 }
 
 TEST(HistoryTest, SamePlaceIsRecordedAgainAndZeroNever) {
@@ -150,7 +150,7 @@ TEST(HistoryTest, IndexOutsideTheListChangesNothing) {
     EXPECT_FALSE(r.Forward(0));
     EXPECT_EQ(r.h.Back.size(), 1u);
     EXPECT_TRUE(r.h.Forward.empty());
-    EXPECT_EQ(r.shown, PackPlace(1, 2, 1));
+    EXPECT_EQ(r.shown, PackPlace({1, 2, 1}));
 }
 
 }  // namespace

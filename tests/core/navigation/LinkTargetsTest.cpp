@@ -22,12 +22,12 @@ TEST(LinkTargetsTest, VerseTargets) {
         {"-1:0:0", true, -1, 0, 0},  // the view copes with out-of-range places
     };
     for (const auto& c : cases) {
-        int b = 0, ch = 0, v = 0;
-        EXPECT_EQ(ParseVerseTarget(c.arg, b, ch, v), c.ok) << c.arg;
-        if (c.ok) {
-            EXPECT_EQ(b, c.book) << c.arg;
-            EXPECT_EQ(ch, c.chapter) << c.arg;
-            EXPECT_EQ(v, c.verse) << c.arg;
+        const auto place = ParseVerseTarget(c.arg);
+        EXPECT_EQ(place.has_value(), c.ok) << c.arg;
+        if (place) {
+            EXPECT_EQ(place->Book, c.book) << c.arg;
+            EXPECT_EQ(place->Chapter, c.chapter) << c.arg;
+            EXPECT_EQ(place->Verse, c.verse) << c.arg;
         }
     }
 }

@@ -32,12 +32,10 @@ struct RefCase {
 void PrintTo(const RefCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 void ExpectParses(const TLinkParser& parser, const RefCase& c) {
-    int chapter = -1;
-    int verse = -1;
-    const int book = parser.Parse(Utf8ToCp1251(c.typed), chapter, verse);
-    EXPECT_EQ(book, c.book);
-    EXPECT_EQ(chapter, c.chapter);
-    EXPECT_EQ(verse, c.verse);
+    const TPlace place = parser.Parse(Utf8ToCp1251(c.typed));
+    EXPECT_EQ(place.Book, c.book);
+    EXPECT_EQ(place.Chapter, c.chapter);
+    EXPECT_EQ(place.Verse, c.verse);
 }
 
 // Book 1 "мф;матф", book 2 "мк;марк", book 14 "1кор", nothing else.
@@ -89,11 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LinkParser, ControlBytesAndHighBytesDoNotMatch) {
     TLinkParser parser;
     parser.LoadFromFile(kShippedBooks);
-    int chapter = -1;
-    int verse = -1;
-    EXPECT_EQ(parser.Parse(std::string("\xFF\x98\x00\x01 1:1", 8), chapter, verse), 0);
-    EXPECT_EQ(chapter, 0);
-    EXPECT_EQ(verse, 0);
+    const TPlace place = parser.Parse(std::string("\xFF\x98\x00\x01 1:1", 8));
+    EXPECT_EQ(place.Book, 0);
+    EXPECT_EQ(place.Chapter, 0);
+    EXPECT_EQ(place.Verse, 0);
 }
 
 TEST(LinkParser, WithoutTheFileNothingMatches) {
@@ -193,11 +190,10 @@ TEST(ShippedBooksFile, EveryAbbreviationResolvesToItsBook) {
         while (start <= list.size()) {
             const size_t end = std::min(list.find(';', start), list.size());
             const std::string abbreviation = list.substr(start, end - start);
-            int chapter = 0;
-            int verse = 0;
-            EXPECT_EQ(parser.Parse(abbreviation + ". 2:3", chapter, verse), book) << Cp1251ToUtf8(abbreviation);
-            EXPECT_EQ(chapter, 2);
-            EXPECT_EQ(verse, 3);
+            const TPlace place = parser.Parse(abbreviation + ". 2:3");
+            EXPECT_EQ(place.Book, book) << Cp1251ToUtf8(abbreviation);
+            EXPECT_EQ(place.Chapter, 2);
+            EXPECT_EQ(place.Verse, 3);
             start = end + 1;
         }
     }

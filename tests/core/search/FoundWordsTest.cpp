@@ -31,13 +31,13 @@ struct LitText {
     int spans = 0;
 };
 
-LitText LightEveryChapter(const TTextModule& main, const TSimleTextModule& rst, const TLastSearch& request) {
+LitText LightEveryChapter(const TTextModule& main, const TSimpleTextModule& rst, const TLastSearch& request) {
     TFoundWords found(main, rst, request);
     LitText lit;
     for (int b = 1; b <= main.BookCount; ++b) {
         for (int c = 1; c <= main.ChapterCount(b); ++c) {
             int book = b, chapter = c;
-            const PTextUnit first = main.GetChapter(book, chapter);
+            const PTextUnit first = main.GetChapter({book, chapter});
             const TChapterLight light = found.Chapter(b, c);
             const std::string prefix = std::to_string(b) + ":" + std::to_string(c) + ":";
             int verse = 0;
@@ -76,7 +76,7 @@ size_t Occurrences(std::string_view text, std::string_view what) {
 
 // The lighting against the result list: the same word links, the same verses, as many
 // highlighted Synodal words; and the per-book counts against the verse links and pages.
-void ExpectAgreement(const TTextModule& main, const TSimleTextModule& rst, const Query& q, PTextUnit word) {
+void ExpectAgreement(const TTextModule& main, const TSimpleTextModule& rst, const Query& q, PTextUnit word) {
     SCOPED_TRACE("method " + std::to_string(q.method) + " text " + q.text);
     RebuildHighlightTag();
     TLastSearch request;
@@ -210,12 +210,12 @@ TEST_P(ModuleFoundWords, AgreesWithTheSearchAndCountsPerBook) {
     TDllLoader loader(file.stem().string(), {file.parent_path().string()});
     ASSERT_TRUE(loader.Ready) << loader.Error;
     TTextModule main;
-    TSimleTextModule rst;
+    TSimpleTextModule rst;
     ASSERT_TRUE(main.Open(loader.MainBlock, loader.MainSize)) << main.Error;
     ASSERT_TRUE(rst.Open(loader.RstBlock, loader.RstSize)) << rst.Error;
     // John 1:1: Ἐν ἀρχῇ ἦν ὁ λόγος, καὶ ὁ λόγος ἦν ...
     int book = 4, chapter = 1;
-    const PTextUnit john = main.GetChapter(book, chapter);
+    const PTextUnit john = main.GetChapter({book, chapter});
     ASSERT_NE(john, nullptr);
     const PTextUnit logos = john + 5, kai = john + 6;
     ASSERT_TRUE(logos->Strong == 3056 && kai->Strong == 2532);

@@ -51,7 +51,7 @@ protected:
     // The word of John 1:1 with that Strong's number.
     PTextUnit WordOfJohn1_1(int strong) {
         int book = 4, chapter = 1;
-        PTextUnit u = main.GetChapter(book, chapter);
+        PTextUnit u = main.GetChapter({book, chapter});
         if (!u) return nullptr;
         for (++u; u->GreekWord != 0 && !IsVerseHeader(u); ++u)
             if (u->Strong == strong) return u;
@@ -60,7 +60,7 @@ protected:
 
     std::unique_ptr<TDllLoader> loader;
     TTextModule main;
-    TSimleTextModule rst;
+    TSimpleTextModule rst;
     std::vector<std::string> refs;
 };
 

@@ -218,7 +218,7 @@ TEST_F(SearchTest, WordMethodsWithoutAStartWordFindNothing) {
 
 TEST(SearchUnopened, ModulesWithoutBlocksFindNothing) {
     TTextModule main;
-    TSimleTextModule rst;
+    TSimpleTextModule rst;
     TLastSearch last;
     for (uint8_t method = 0; method <= 7; ++method) {
         TSearchResult r;
@@ -311,7 +311,7 @@ TEST(SearchOddArea, StaysInsideTheArea) {
     main.Units = block.data() + 48;
     main.Size = static_cast<uint32_t>(block.size());
     main.UnitsSize = 1000;
-    TSimleTextModule rst;
+    TSimpleTextModule rst;
     TLastSearch last;
     const PTextUnit word = reinterpret_cast<PTextUnit>(main.Units);
     for (uint8_t method = 0; method <= 7; ++method) {

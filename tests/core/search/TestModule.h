@@ -52,7 +52,7 @@ public:
     }
 
     TTextModule Main;
-    TSimleTextModule Rst;
+    TSimpleTextModule Rst;
 
 private:
     struct VerseRec { int verse; std::vector<TestWord> words; };

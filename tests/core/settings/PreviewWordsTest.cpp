@@ -112,7 +112,7 @@ TEST_P(ModulePreview, SampleWordsOfTheModule) {
     const PTextUnit word = WordPreviewUnit(main);
     ASSERT_NE(word, nullptr);
     int book = 4, chapter = 1;
-    const PTextUnit john = main.GetChapter(book, chapter);
+    const PTextUnit john = main.GetChapter({book, chapter});
     ASSERT_TRUE(john && IsVerseHeader(john) && john->Mnem == 1);
     EXPECT_EQ(word, john + 1);
     EXPECT_EQ(main.UnitAt(main.UnitOffset(word)), word);
@@ -120,7 +120,7 @@ TEST_P(ModulePreview, SampleWordsOfTheModule) {
     const PTextUnit sample = SearchPreviewUnit(main, kResultsPerPage);
     ASSERT_NE(sample, nullptr);
     EXPECT_FALSE(IsVerseHeader(sample));
-    TSimleTextModule noSynodal;
+    TSimpleTextModule noSynodal;
     TLastSearch last;
     TSearchResult result;
     Search(main, noSynodal, last, sample, "", false, kMethodAllForms, result);

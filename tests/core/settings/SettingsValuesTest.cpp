@@ -148,10 +148,10 @@ TEST_F(SampleText, ValidPlaceNeedsBookChapterAndVerseNumber) {
                           {1, 0, 1, false},  {1, 3, 1, false}, {2, 2, 1, false},  {1, 1, 0, false},
                           {1, 1, -4, false}, {1, 1, 0x10000, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(ValidPlace(m.Main, c.book, c.chapter, c.verse), c.valid)
+        EXPECT_EQ(ValidPlace(m.Main, {c.book, c.chapter, c.verse}), c.valid)
             << c.book << " " << c.chapter << ":" << c.verse;
     const TTextModule unopened;
-    EXPECT_FALSE(ValidPlace(unopened, 1, 1, 1));
+    EXPECT_FALSE(ValidPlace(unopened, {1, 1, 1}));
 }
 
 TEST_F(SampleText, ValidSearchWordIsAWordRecord) {
@@ -207,7 +207,7 @@ TEST_F(SampleText, ForgetMissingLastPositionBlanksOrClampsWhatTheModuleLacks) {
 }
 
 TEST_F(SampleText, HistoryPlacesSkipsNamesThatAreNoPlaceOfTheModule) {
-    const int32_t a = PackPlace(1, 2, 1), b = PackPlace(2, 1, 7), missing = PackPlace(3, 1, 1);
+    const int32_t a = PackPlace({1, 2, 1}), b = PackPlace({2, 1, 7}), missing = PackPlace({3, 1, 1});
     std::string names = " ";
     for (const std::string& line : {std::to_string(a) + " ", std::string("abc"), std::string("12x"),
                                     std::to_string(missing), std::string("0"), std::to_string(b),

@@ -32,14 +32,14 @@ protected:
     // The records of a chapter up to its end marker.
     std::vector<PTextUnit> Chapter(int book, int chapter) {
         std::vector<PTextUnit> records;
-        for (PTextUnit u = text.GetChapter(book, chapter); u && u->GreekWord != 0; ++u) records.push_back(u);
+        for (PTextUnit u = text.GetChapter({book, chapter}); u && u->GreekWord != 0; ++u) records.push_back(u);
         return records;
     }
 
     BuildReport report;
     ModuleBlockBytes blocks;
     TTextModule text;
-    TSimleTextModule synodal;
+    TSimpleTextModule synodal;
     TStrList strongs, dict;
 };
 
@@ -71,7 +71,7 @@ TEST_F(TinyModule, InterlinearTextReadsBack) {
 TEST_F(TinyModule, BooksWithoutTextGetOneEmptyChapter) {
     EXPECT_EQ(text.ChapterCount(2), 1);
     int book = 2, chapter = 1;
-    PTextUnit first = text.GetChapter(book, chapter);
+    PTextUnit first = text.GetChapter({book, chapter});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GreekWord, 0);  // straight to the end marker
     EXPECT_NE(report.Lines().front().find("MRK"), std::string::npos);
@@ -94,7 +94,7 @@ TEST_F(TinyModule, DictionariesAreIndexedAndLinksResolved) {
               "<FG>" + Nelko("βίβλος") + "<F> a book; see <a href=%" + std::to_string(genesis) + ">2</a>");
     EXPECT_EQ(dict.Count, text.Lemmas.Count);
     int book = 4, chapter = 1;
-    const int en = text.GetChapter(book, chapter)[1].Lemma;
+    const int en = text.GetChapter({book, chapter})[1].Lemma;
     EXPECT_EQ(std::string(dict.Get(mt1[1]->Lemma)),
               Utf8ToCp1251("книга, ") + "<a href=\"%" + std::to_string(en) + "\">" + Nelko("ἐν") + "</a>");
     EXPECT_STREQ(dict.Get(genesis), "");  // no article

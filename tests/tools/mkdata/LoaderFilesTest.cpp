@@ -141,7 +141,7 @@ TEST(SampleModule, LoadsAndOpens) {
     TTextModule text;
     ASSERT_TRUE(text.Open(loader.MainBlock, loader.MainSize)) << text.Error;
     EXPECT_EQ(text.BookCount, kBookCount);
-    TSimleTextModule synodal;
+    TSimpleTextModule synodal;
     EXPECT_TRUE(synodal.Open(loader.RstBlock, loader.RstSize)) << synodal.Error;
     std::ostringstream out;
     EXPECT_TRUE(InspectModule(path, out)) << out.str();

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(FullModuleUsage, LogosOpensWithItsRenderings) {
     int book = 4, chapter = 1;
-    PTextUnit u = main_.GetChapter(book, chapter);
+    PTextUnit u = main_.GetChapter({book, chapter});
     ASSERT_NE(u, nullptr);
     for (++u; u->GreekWord != 0 && u->Strong != 3056; ++u) {
     }
@@ -59,7 +59,7 @@ TEST_F(FullModuleUsage, EveryVerseLinkHasItsVerse) {
     for (int b = 1; b <= main_.BookCount; ++b) {
         for (int c = 1; c <= main_.ChapterCount(b); ++c) {
             int book = b, chapter = c;
-            for (PTextUnit u = main_.GetChapter(book, chapter); u && u->GreekWord != 0; ++u)
+            for (PTextUnit u = main_.GetChapter({book, chapter}); u && u->GreekWord != 0; ++u)
                 if (IsVerseHeader(u)) verses.emplace(b, c, u->Mnem);
         }
     }

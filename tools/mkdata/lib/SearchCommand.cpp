@@ -113,18 +113,17 @@ Arguments ParseArguments(int argc, char** argv) {
 // runs to its end marker.
 PTextUnit FindWord(const TTextModule& Module, const std::string& Reference) {
     const size_t lastColon = Reference.rfind(':');
-    int book = 0, chapter = 0, verse = 0;
     const auto k = lastColon == std::string::npos ? std::nullopt
                                                   : ParseNumberTarget(std::string_view(Reference).substr(lastColon + 1));
-    if (!k || !ParseVerseTarget(std::string_view(Reference).substr(0, lastColon), book, chapter, verse) ||
-        std::count(Reference.begin(), Reference.end(), ':') != 3)
+    const auto target = k ? ParseVerseTarget(std::string_view(Reference).substr(0, lastColon)) : std::nullopt;
+    if (!target || std::count(Reference.begin(), Reference.end(), ':') != 3)
         throw UsageError("--word " + Reference + " is not BOOK:CHAPTER:VERSE:K");
+    const auto [book, chapter, verse] = *target;
     if (book < 1 || book > Module.BookCount) throw UsageError("no book " + std::to_string(book) + " in the module");
     if (chapter < 1 || chapter > Module.ChapterCount(book))
         throw UsageError("no chapter " + std::to_string(book) + ":" + std::to_string(chapter) + " in the module");
     const std::string place = std::to_string(book) + ":" + std::to_string(chapter) + ":" + std::to_string(verse);
-    int c = chapter;
-    const auto* unit = reinterpret_cast<const uint8_t*>(Module.GetChapter(book, c));
+    const auto* unit = reinterpret_cast<const uint8_t*>(Module.GetChapter({book, chapter}));
     bool inVerse = false;
     int words = 0;
     for (; unit && ReadU16(unit) != 0; unit += kUnitSize) {
@@ -198,7 +197,7 @@ int RunSearchCommand(int argc, char** argv, std::ostream& out, std::ostream& err
         if (!loader.LoadImage(file.Data(), file.Size()))
             throw UsageError(a.module + " is not a data module the program opens: " + loader.Error);
         TTextModule module;
-        TSimleTextModule synodal;
+        TSimpleTextModule synodal;
         if (!module.Open(loader.MainBlock, loader.MainSize) || !synodal.Open(loader.RstBlock, loader.RstSize))
             throw UsageError(a.module + " is not a data module the program opens: " + module.Error + synodal.Error);
 
