@@ -3,6 +3,10 @@
 // one letter) and a selective one; the "results" counter tells them apart on the figures.
 #include <benchmark/benchmark.h>
 
+#if defined(__unix__)
+#include <sys/resource.h>
+#endif
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -61,6 +65,21 @@ struct LoadedModule {
     }
 };
 
+bool& SearchedBefore() {
+    static bool searched = false;
+    return searched;
+}
+
+long MinorFaults() {
+#if defined(__unix__)
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+#else
+    return 0;
+#endif
+}
+
 LoadedModule& Module() {
     static LoadedModule module;
     return module;
@@ -84,6 +103,7 @@ void RunSearch(benchmark::State& state, uint8_t method, PTextUnit (*word)(Loaded
     TLastSearch last;
     int count = 0;
     size_t bytes = 0;
+    SearchedBefore() = true;
     for (auto _ : state) {
         TSearchResult result;
         Search(m.main, m.rst, last, start, text, greek, method, result);
@@ -93,6 +113,33 @@ void RunSearch(benchmark::State& state, uint8_t method, PTextUnit (*word)(Loaded
     }
     state.counters["results"] = count;
     state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+
+// The first heavy search of a process, as a reader's first search after start-up: it brings in
+// memory nothing has used yet, which a warm process has. It means something only as the first
+// search of a fresh process, so it refuses to run after any other; run each in a process of its
+// own and take the median, for example:
+//   for i in $(seq 9); do build/bin/tavrolex_bench --benchmark_filter='^FirstInProcess/AllFormsOfHo/'; done
+// "faults" counts the pages the search brought in.
+void FirstInProcess(benchmark::State& state, uint8_t method, PTextUnit (*word)(LoadedModule&), const std::string& utf8Text,
+                    bool greek) {
+    LoadedModule& m = Module();
+    if (!m.ready) return state.SkipWithError(("no module: " + m.error).c_str());
+    if (SearchedBefore()) return state.SkipWithError("not the first search of this process: run it alone");
+    const PTextUnit start = word ? word(m) : nullptr;
+    const std::string text = method == kMethodGreekText ? utf8Text : Utf8ToCp1251(utf8Text);
+    TLastSearch last;
+    long faults = 0;
+    for (auto _ : state) {
+        const long before = MinorFaults();
+        TSearchResult result;
+        Search(m.main, m.rst, last, start, text, greek, method, result);
+        benchmark::DoNotOptimize(result.Text.data());
+        faults = MinorFaults() - before;
+        state.counters["results"] = result.Count;
+    }
+    SearchedBefore() = true;
+    state.counters["faults"] = static_cast<double>(faults);
 }
 
 PTextUnit Ho(LoadedModule& m) { return m.first[kStrongHo]; }
@@ -126,6 +173,11 @@ SEARCH_BENCH(GreekWordLogos, kMethodGreekText, nullptr, "logos", true);
 SEARCH_BENCH(SynodalWord, kMethodSynodalText, nullptr, "слово", false);
 // One letter: the dialog refuses it; kept to show the engine's own ceiling.
 SEARCH_BENCH(SynodalOneLetterI, kMethodSynodalText, nullptr, "и", false);
+
+#define FIRST_SEARCH_BENCH(name, ...) \
+    BENCHMARK_CAPTURE(FirstInProcess, name, __VA_ARGS__)->Iterations(1)->Unit(benchmark::kMillisecond)
+FIRST_SEARCH_BENCH(AllFormsOfHo, kMethodAllForms, Ho, "", false);
+FIRST_SEARCH_BENCH(GreekTwoLettersOu, kMethodGreekText, nullptr, "ou", true);
 
 }  // namespace
 }  // namespace tavrolex

@@ -41,14 +41,12 @@ std::string ResultPage() {
     return page;
 }
 
+// Views are made by each benchmark and go with it: a view kept in a function-static would be
+// destroyed after main() has destroyed the QApplication, and crash the exit.
 struct Fixture {
     std::string page = ResultPage();
-    std::unique_ptr<TTextView> view;
 
-    Fixture() {
-        QFontDatabase::addApplicationFont(TAVROLEX_SOURCE_DIR "/data/Nelko.ttf");
-        view = MakeView();
-    }
+    Fixture() { QFontDatabase::addApplicationFont(TAVROLEX_SOURCE_DIR "/data/Nelko.ttf"); }
     static std::unique_ptr<TTextView> MakeView() {
         auto view = std::make_unique<TTextView>();
         view->onFontChange = [](TTextView*, LogFont& f) {
@@ -57,6 +55,12 @@ struct Fixture {
         view->resize(420, 700);  // the search panel
         view->show();
         QApplication::processEvents();
+        return view;
+    }
+    // A view showing the page, its fonts measured.
+    std::unique_ptr<TTextView> ShowingThePage() const {
+        auto view = MakeView();
+        view->SetMarkup(page);
         return view;
     }
 };
@@ -69,13 +73,14 @@ Fixture& Data() {
 // The figure asked for: new markup parsed and laid out (fonts already measured).
 void BM_TextView_SetMarkupResultPage(benchmark::State& state) {
     Fixture& data = Data();
+    const auto view = data.ShowingThePage();
     for (auto _ : state) {
-        data.view->SetMarkup(data.page);
-        benchmark::DoNotOptimize(data.view->Layout().LineCount());
+        view->SetMarkup(data.page);
+        benchmark::DoNotOptimize(view->Layout().LineCount());
     }
     state.counters["bytes"] = static_cast<double>(data.page.size());
-    state.counters["lines"] = data.view->Layout().LineCount();
-    state.counters["runs"] = data.view->Layout().LastRun() + 1;
+    state.counters["lines"] = view->Layout().LineCount();
+    state.counters["runs"] = view->Layout().LastRun() + 1;
 }
 
 // The first page a fresh view shows, measuring each of its fonts on the way.
@@ -94,26 +99,24 @@ void BM_TextView_FirstSetMarkupFreshView(benchmark::State& state) {
 }
 
 void BM_TextView_ResizeRelayoutAndRepaint(benchmark::State& state) {
-    Fixture& data = Data();
-    data.view->SetMarkup(data.page);
+    const auto view = Data().ShowingThePage();
     int width = 420;
     for (auto _ : state) {
         width = width == 420 ? 380 : 420;
-        data.view->resize(width, 700);
+        view->resize(width, 700);
         QApplication::processEvents();
-        benchmark::DoNotOptimize(data.view->Layout().LineCount());
+        benchmark::DoNotOptimize(view->Layout().LineCount());
     }
 }
 
 void BM_TextView_PaintPanel(benchmark::State& state) {
-    Fixture& data = Data();
-    data.view->SetMarkup(data.page);
-    QImage image(data.view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const auto view = Data().ShowingThePage();
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setBrush(Qt::white);
-        data.view->PaintText(painter, image.rect());
+        view->PaintText(painter, image.rect());
     }
 }
 

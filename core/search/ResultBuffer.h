@@ -1,7 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,27 +7,48 @@
 
 namespace tavrolex {
 
+// Memory for result text: one block, grown by moving its bytes to a larger one. Where the system
+// offers it (Linux), a block of whole kLargeStep units is mapped on its own and advised for huge
+// pages, so that a fresh process faults a heavy result in a few times rather than once per page.
+class TResultMemory {
+public:
+    TResultMemory() = default;
+    TResultMemory(TResultMemory&& Other) noexcept;
+    TResultMemory& operator=(TResultMemory&& Other) noexcept;
+    ~TResultMemory();
+
+    char* Data() const { return data_; }
+    size_t Capacity() const { return capacity_; }
+    // Makes room for Size bytes (at least; a larger block is kept), keeping the first Used ones.
+    void Grow(size_t Size, size_t Used);
+
+private:
+    void Free();
+    char* data_ = nullptr;
+    size_t capacity_ = 0;
+    bool mapped_ = false;  // mapped on its own rather than taken from the heap
+};
+
+// The unit of the large blocks: the size of a huge page on the usual processors.
+constexpr size_t kLargeStep = size_t{2} << 20;
+
 // The growing buffer that collects result markup, plus the page ranges and
 // the reference of the last result added.
 class TStringCopier {
 public:
-    explicit TStringCopier(size_t BlockSize);
+    // Starts with Memory (it may be empty, or left by an earlier search) and no text.
+    explicit TStringCopier(size_t BlockSize, TResultMemory Memory = {});
 
     // Grows to twice its size (or more, in whole blocks, when S needs more) so that a result of
     // any size is copied only a few times; then appends S.
     void Add(std::string_view S);
     std::string GetText() const { return std::string(Text()); }
-    std::string_view Text() const { return {Buffer.get(), Length}; }
+    std::string_view Text() const { return {Memory.Data(), Length}; }
 
-    struct TFree {
-        void operator()(char* p) const { std::free(p); }
-    };
-    // Held by malloc so that growing can realloc: a large block is moved by remapping its pages
-    // rather than copied.
-    std::unique_ptr<char, TFree> Buffer;
+    TResultMemory Memory;
     size_t BlockSize;
     size_t Length = 0;
-    size_t Capacity;
+    size_t Capacity = 0;
     std::string Ranges;
     int LastBook = 0;
     int LastChapter = 0;
@@ -37,7 +56,11 @@ public:
     THitsByBook Hits;
 };
 
-// The first size of the search buffer and the unit it grows in.
-constexpr size_t kCopierBlockSize = 0x40000;
+// The search buffer grows in large steps. Its memory is kept from one search to the next (one
+// block per thread): a search takes it, and gives it back when it ends, so that only a process's
+// first heavy search brings new memory in.
+constexpr size_t kCopierBlockSize = kLargeStep;
+TResultMemory TakeKeptResultMemory();
+void KeepResultMemory(TResultMemory Memory);
 
 }  // namespace tavrolex

@@ -82,6 +82,9 @@ public:
     SearchRun(const TTextModule& Module, const TSimpleTextModule& Synodal, TDataStruct& Query)
         : module_(Module), synodal_(Synodal), query_(Query), area_(Module),
           stats_(Query.Greek && Query.Method != kMethodSynodalText) {}
+    ~SearchRun() { KeepResultMemory(std::move(copier_.Memory)); }
+    SearchRun(const SearchRun&) = delete;
+    SearchRun& operator=(const SearchRun&) = delete;
 
     int Run();
     TStringCopier& Copier() { return copier_; }
@@ -102,7 +105,7 @@ private:
     const TSimpleTextModule& synodal_;
     TDataStruct& query_;
     UnitArea area_;
-    TStringCopier copier_{kCopierBlockSize};
+    TStringCopier copier_{kCopierBlockSize, TakeKeptResultMemory()};
     TSearchStats stats_;
     const std::string highlightHex_ = ColorToHex(SearchHighlightColor);
     int n_ = 1;

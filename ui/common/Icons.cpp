@@ -1,12 +1,17 @@
 #include "common/Icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <map>
+#include <tuple>
 
 // The resource's initialiser must be named outside any namespace.
 static void InitProgramIconResource() { Q_INIT_RESOURCE(program_icon); }
@@ -315,14 +320,14 @@ constexpr std::array<Painter, kImageCount> kPainters{
 static_assert(std::ranges::none_of(kPainters, [](Painter draw) { return draw == nullptr; }),
               "every index of the list has its picture");
 
-QPixmap Paint(int Size, const std::function<void(QPainter&)>& draw) {
+QPixmap Paint(int Size, Painter draw) {
     QPixmap pixmap(Size, Size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(Size / double(kImageSize), Size / double(kImageSize));
-    draw(p);
+    if (draw) draw(p);
     return pixmap;
 }
 
@@ -339,32 +344,102 @@ QPixmap Greyed(const QPixmap& source) {
     return QPixmap::fromImage(image);
 }
 
+// Every picture is painted once per size and state and shared after that: the book-and-chapter
+// menu alone asks for an icon once per chapter. Pixmaps belong to the application, so the cache
+// is emptied when the application goes (and filled anew should another one come).
+struct TImageCache {
+    std::map<std::tuple<int, int, bool>, QPixmap> Pixmaps;  // index, size, enabled
+    std::array<QIcon, kImageCount> Icons, DisabledIcons;
+    QIcon Program;
+};
+
+TImageCache*& CacheSlot() {
+    static TImageCache* cache = nullptr;
+    return cache;
+}
+
+void DropCache() {
+    delete CacheSlot();
+    CacheSlot() = nullptr;
+}
+
+TImageCache& Cache() {
+    TImageCache*& cache = CacheSlot();
+    if (!cache) {
+        cache = new TImageCache;
+        qAddPostRoutine(DropCache);
+    }
+    return *cache;
+}
+
+// A picture of the list as an icon that paints a size and state only when it is first shown:
+// most never are (the greyed state of an enabled action, the menus nobody has opened yet). As
+// the icons of 16 and 32 pixels this replaces, it is never drawn larger than 32.
+class TImageListIconEngine : public QIconEngine {
+public:
+    TImageListIconEngine(int Index, bool AlwaysGreyed) : index_(Index), alwaysGreyed_(AlwaysGreyed) {}
+
+    QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override {
+        const int side = Side(Size);
+        return {side, side};
+    }
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State) override {
+        const int side = Side(Size);
+        if (side <= 0) return {};
+        const bool greyed = alwaysGreyed_ || Mode == QIcon::Disabled;
+        QPixmap picture = ImageListPixmap(index_, side, !greyed);
+        if (greyed || Mode == QIcon::Normal) return picture;
+        // Active and Selected as the style makes them from the normal picture.
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(Mode, picture, &option);
+    }
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override {
+        const qreal ratio = Painter->device() ? Painter->device()->devicePixelRatio() : 1.0;
+        QPixmap picture = pixmap(Rect.size() * ratio, Mode, State);
+        picture.setDevicePixelRatio(ratio);
+        const QSize shown = picture.deviceIndependentSize().toSize();
+        Painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown, Rect), picture);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(kImageSize, kImageSize), QSize(kLargestSize, kLargestSize)};
+    }
+    QIconEngine* clone() const override { return new TImageListIconEngine(*this); }
+    QString key() const override { return QStringLiteral("tavrolex-image-list"); }
+
+private:
+    static constexpr int kLargestSize = 2 * kImageSize;
+    static int Side(const QSize& Size) { return std::min({Size.width(), Size.height(), kLargestSize}); }
+    int index_;
+    bool alwaysGreyed_;
+};
+
 }  // namespace
 
 QPixmap ImageListPixmap(int Index, int Size, bool Enabled) {
-    if (Index < 0 || Index >= kImageCount) return Paint(Size, [](QPainter&) {});
-    QPixmap pixmap = Paint(Size, kPainters[Index]);
-    return Enabled ? pixmap : Greyed(pixmap);
+    const bool listed = Index >= 0 && Index < kImageCount;
+    if (!listed) Index = -1;  // every picture outside the list is the same empty one
+    QPixmap& pixmap = Cache().Pixmaps[{Index, Size, Enabled || !listed}];
+    if (pixmap.isNull()) {
+        if (Enabled || !listed)
+            pixmap = Paint(Size, listed ? kPainters[Index] : nullptr);
+        else
+            pixmap = Greyed(ImageListPixmap(Index, Size, true));
+    }
+    return pixmap;
 }
 
 QIcon ImageListIcon(int Index) {
     if (Index < 0 || Index >= kImageCount) return {};
-    QIcon icon;
-    for (int size : {kImageSize, 2 * kImageSize}) {
-        icon.addPixmap(ImageListPixmap(Index, size, true), QIcon::Normal);
-        icon.addPixmap(ImageListPixmap(Index, size, false), QIcon::Disabled);
-    }
+    QIcon& icon = Cache().Icons[Index];
+    if (icon.isNull()) icon = QIcon(new TImageListIconEngine(Index, false));
     return icon;
 }
 
 QIcon ImageListDisabledIcon(int Index) {
     if (Index < 0 || Index >= kImageCount) return {};
-    QIcon icon;
-    for (int size : {kImageSize, 2 * kImageSize}) {
-        const QPixmap greyed = ImageListPixmap(Index, size, false);
-        icon.addPixmap(greyed, QIcon::Normal);
-        icon.addPixmap(greyed, QIcon::Disabled);
-    }
+    QIcon& icon = Cache().DisabledIcons[Index];
+    if (icon.isNull()) icon = QIcon(new TImageListIconEngine(Index, true));
     return icon;
 }
 
@@ -373,9 +448,11 @@ QIcon ProgramIcon() {
     // the taskbar and the menu show the same picture and no image file is looked for at run time.
     static const bool initialised = (InitProgramIconResource(), true);
     (void)initialised;
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.tavrolex.explorer.png").arg(size), QSize(size, size));
+    QIcon& icon = Cache().Program;
+    if (icon.isNull()) {
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.tavrolex.explorer.png").arg(size), QSize(size, size));
+    }
     return icon;
 }
 

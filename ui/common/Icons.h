@@ -16,10 +16,12 @@ constexpr int kImageCount = 32;
 constexpr int kImageSize = 16;
 
 // One picture at Size x Size pixels (drawn on a 16-unit grid and scaled); Enabled false gives
-// the greyed variant. An index outside the list gives a transparent picture.
+// the greyed variant. An index outside the list gives a transparent picture. Painted once for
+// each index, size and state, and shared after that.
 QPixmap ImageListPixmap(int Index, int Size = kImageSize, bool Enabled = true);
 
-// The enabled picture, carrying its greyed variant for the disabled state, at 16 and 32 pixels.
+// The enabled picture, carrying its greyed variant for the disabled state, at any size up to 32
+// pixels; each size and state is painted when first shown and shared by every icon of the index.
 // Null for an index outside the list.
 QIcon ImageListIcon(int Index);
 

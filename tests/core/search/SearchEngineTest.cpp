@@ -256,6 +256,27 @@ TEST(SearchPages, FiftyPerPage) {
     }
 }
 
+// The result buffer is kept from one search to the next: a search after a larger one gives its
+// own text, none of the larger one's, and the memory it leaves holds the largest result so far.
+TEST(SearchPages, KeptBufferCarriesNothingOver) {
+    const auto run = [](int verses, TSearchResult& r) {
+        TestModule m;
+        for (int v = 1; v <= verses; ++v) m.Verse(1, 1, v, {Logos()});
+        m.Synodal(1, 1, 1, "x");
+        m.Open();
+        TLastSearch last;
+        Search(m.Main, m.Rst, last, m.Word(1, 1, 1, 0), "", false, kMethodStrong, r);
+    };
+    TSearchResult small, large, again;
+    run(3, small);
+    run(400, large);
+    run(3, again);
+    EXPECT_EQ(again.Text, small.Text);
+    EXPECT_EQ(again.Ranges, small.Ranges);
+    const TResultMemory kept = TakeKeptResultMemory();
+    EXPECT_GE(kept.Capacity(), large.Text.size() - large.HeaderSize);
+}
+
 TEST(MatchVerse, ItemsAgainstVerseWords) {
     RebuildHighlightTag();
     const std::string hi = "<font color=\"FF0000\">";

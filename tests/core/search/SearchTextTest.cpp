@@ -152,6 +152,24 @@ TEST(StringCopier, GrowsByWholeBlocks) {
     EXPECT_EQ(copier.Length, 18u);
 }
 
+// Growing keeps the bytes written, whichever way the old and the new block were made (from the
+// heap, or mapped on their own in large steps), and never shrinks.
+TEST(ResultMemory, GrowingKeepsTheText) {
+    TResultMemory memory;
+    std::string written;
+    for (size_t size : {size_t{5}, kLargeStep, size_t{3}, 2 * kLargeStep, 4 * kLargeStep + 1, size_t{7}}) {
+        memory.Grow(size, written.size());
+        ASSERT_GE(memory.Capacity(), size);
+        ASSERT_EQ(std::string(memory.Data(), written.size()), written) << size;
+        // Fill up to the end of the block, so that the next growth has a full block to keep.
+        while (written.size() < memory.Capacity()) written += static_cast<char>('a' + written.size() % 23);
+        std::copy(written.begin(), written.end(), memory.Data());
+    }
+    TResultMemory moved = std::move(memory);
+    EXPECT_EQ(memory.Capacity(), 0u);
+    EXPECT_EQ(std::string(moved.Data(), written.size()), written);
+}
+
 // Many small results: the buffer at least doubles at each growth, so a result of n bytes is
 // copied a logarithmic number of times rather than once per block.
 TEST(StringCopier, DoublesWhenItGrows) {

@@ -160,13 +160,20 @@ std::string SearchText(const Arguments& a) {
     return text;
 }
 
-// Plain text for a terminal: the CR LF of copied text as LF.
-std::string AsLines(std::string_view Markup) {
-    std::string text = MarkupToUnicodeText(Markup), out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
+// Plain text for a terminal: the CR LF of copied text as LF. A result text is written a page at
+// a time (each page closes its tags), so that a heavy result is never held whole as text too.
+void WriteAsLines(std::string_view Markup, std::ostream& out) {
+    std::string line;
+    while (!Markup.empty()) {
+        size_t end = Markup.find("\r\n");
+        end = end == std::string_view::npos ? Markup.size() : end + 2;
+        const std::string text = MarkupToUnicodeText(Markup.substr(0, end));
+        Markup.remove_prefix(end);
+        line.clear();
+        for (size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) line += text[i];
+        out << line;
+    }
 }
 
 void Print(const TSearchResult& Result, std::ostream& out) {
@@ -175,8 +182,10 @@ void Print(const TSearchResult& Result, std::ostream& out) {
     out << "pages: " << ranges.size() << '\n';
     for (size_t i = 0; i < ranges.size(); ++i)
         out << Cp1251ToUtf8(PageMenuCaption(static_cast<int>(i), Result.Count, ranges[i])) << '\n';
-    out << "statistics:\n" << AsLines(Result.FullStats);
-    out << "text:\n" << AsLines(Result.Text);
+    out << "statistics:\n";
+    WriteAsLines(Result.FullStats, out);
+    out << "text:\n";
+    WriteAsLines(Result.Text, out);
 }
 
 }  // namespace
