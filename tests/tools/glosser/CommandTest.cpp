@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../mkdata/MkdataFixture.h"
 #include "GlossCommand.h"
+#include "ToolFiles.h"
 #include "TableReader.h"
 
 namespace tavrolex {

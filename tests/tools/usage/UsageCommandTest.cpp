@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../mkdata/MkdataFixture.h"
+#include "ToolFiles.h"
 #include "UsageCommand.h"
 
 namespace tavrolex {

@@ -1,4 +1,4 @@
-#include "GlossRussian.h"
+#include "RussianText.h"
 
 #include <libstemmer.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GlossRussian.h"
+#include "RussianText.h"
 
 namespace tavrolex {
 namespace {

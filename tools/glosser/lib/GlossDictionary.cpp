@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "GlossRussian.h"
+#include "RussianText.h"
 #include "files/RegularFile.h"
 
 namespace tavrolex {

@@ -11,7 +11,7 @@
 
 #include "GlossFunctionWords.h"
 #include "GlossNames.h"
-#include "GlossRussian.h"
+#include "RussianText.h"
 #include "GlossWords.h"
 
 namespace tavrolex {

@@ -22,6 +22,33 @@ std::vector<std::string> SplitTableLine(std::string_view line) {
     return fields;
 }
 
+std::vector<std::string> SplitRawTableLine(std::string_view line) {
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+        if (c == '\t') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+bool ReadTableLines(const std::string& path, std::vector<std::string>* lines, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (lines->empty() && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines->push_back(std::move(line));
+    }
+    return true;
+}
+
 bool ReadTable(const std::string& path, std::vector<TableRow>* rows, std::string* error) {
     rows->clear();
     std::ifstream in(path, std::ios::binary);

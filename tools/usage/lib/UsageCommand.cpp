@@ -6,24 +6,13 @@
 #include <iostream>
 #include <set>
 
-#include "GlossCommand.h"
-#include "SourceTables.h"
+#include "TableNames.h"
 #include "TableReader.h"
+#include "TableWriter.h"
 #include "data/Books.h"
 
 namespace tavrolex {
 namespace {
-
-std::string EscapeField(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\n') out += "\\n";
-        else out += c;
-    }
-    return out;
-}
 
 bool ToInt(const std::string& text, int* value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
@@ -124,7 +113,7 @@ bool WriteUsageTables(const std::string& glossedDir, const std::string& dictFile
         if (const auto found = byLemma.find(lemma); found != byLemma.end())
             article = LemmaHeading(lemma) + "<br>" + UsageMarkup(*found->second, options);
         if (!english.empty()) article += (article.empty() ? "" : "<br>") + english;
-        out << EscapeField(lemma) << '\t' << EscapeField(article) << '\n';
+        out << EscapeTableField(lemma) << '\t' << EscapeTableField(article) << '\n';
         written.insert(lemma);
     };
     // Articles of lemmas the text does not use stay, for the builder to report.

@@ -15,7 +15,7 @@
 #include "GlossMatching.h"
 #include "GlossNames.h"
 #include "GlossRenderings.h"
-#include "GlossRussian.h"
+#include "RussianText.h"
 #include "GlossWords.h"
 #include "RussianWordClass.h"
 

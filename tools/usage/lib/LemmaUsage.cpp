@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "GlossRussian.h"
+#include "RussianText.h"
 #include "text/CodePage1251.h"
 #include "data/Books.h"
 

@@ -6,52 +6,15 @@
 #include <map>
 #include <sstream>
 
-#include "SourceTables.h"
+#include "TableNames.h"
 #include "TableReader.h"
+#include "TableWriter.h"
 
 namespace tavrolex {
 namespace {
 
-std::vector<std::string> SplitRaw(const std::string& line) {
-    std::vector<std::string> fields(1);
-    for (char c : line) {
-        if (c == '\t') {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
-
-std::string EscapeField(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\n') out += "\\n";
-        else out += c;
-    }
-    return out;
-}
-
 std::string VerseKey(const std::vector<std::string>& fields) {
     return fields[0] + ' ' + fields[1] + ':' + fields[2];
-}
-
-bool ReadLines(const std::string& path, std::vector<std::string>* lines, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (lines->empty() && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines->push_back(std::move(line));
-    }
-    return true;
 }
 
 // A word line of greek.tsv: one with a FORM.
@@ -72,7 +35,7 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
         return false;
     }
     std::vector<std::string> lines;
-    if (!ReadLines(tablesDir + "/" + kGreekTableName, &lines, error)) return false;
+    if (!ReadTableLines(tablesDir + "/" + kGreekTableName, &lines, error)) return false;
     std::vector<TableRow> synodalRows;
     if (!ReadTable(tablesDir + "/" + kSynodalTableName, &synodalRows, error)) return false;
     std::map<std::string, std::string> synodal;
@@ -86,7 +49,7 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
     std::vector<std::vector<WordLine>> verseWords;
     for (size_t n = 0; n < lines.size(); ++n) {
         if (lines[n].empty() || lines[n][0] == '#') continue;
-        auto raw = SplitRaw(lines[n]);
+        auto raw = SplitRawTableLine(lines[n]);
         if (raw.size() < 4 || raw[3].empty()) continue;  // a verse header without words
         raw.resize(std::max<size_t>(raw.size(), 8));
         const auto fields = SplitTableLine(lines[n]);
@@ -119,7 +82,7 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
             WordLine& word = verseWords[v][w];
             std::string line;
             for (size_t f = 0; f < 7; ++f) line += word.raw[f] + '\t';
-            line += EscapeField(results[v][w].gloss);
+            line += EscapeTableField(results[v][w].gloss);
             for (size_t f = 8; f < word.raw.size(); ++f) line += '\t' + word.raw[f];
             lines[word.line] = std::move(line);
             report.push_back({references[v], &verses[v].words[w], &results[v][w], &alignedTexts[v]});

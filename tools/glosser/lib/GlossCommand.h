@@ -8,7 +8,6 @@
 namespace tavrolex {
 
 constexpr const char* kGlossReportName = "gloss-report.txt";
-constexpr const char* kGlossSourcesName = "gloss-sources.tsv";
 // A reader's verdicts on the report's samples; read from the output folder when no other is named.
 constexpr const char* kGlossReviewName = "gloss-review.txt";
 

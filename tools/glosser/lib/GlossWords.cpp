@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "GlossFunctionWords.h"
-#include "GlossRussian.h"
+#include "RussianText.h"
 #include "RussianWordClass.h"
 
 namespace tavrolex {
