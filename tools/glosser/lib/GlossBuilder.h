@@ -4,6 +4,7 @@
 
 #include "GlossAligner.h"
 #include "GlossDictionary.h"
+#include "RussianMorphology.h"
 
 namespace tavrolex {
 
@@ -64,6 +65,9 @@ struct GlossOptions {
     // sharing a stem with one of them is evidence for a rare word, and a word the aligner left
     // alone may take it before any rendering from elsewhere.
     const EnglishRussianWords* dictionary = nullptr;
+    // The Russian morphological dictionary, when at hand: the classes, lemmas and grammar of the
+    // forms it knows, and every form of their lexemes. Forms it does not know keep the guesser.
+    const RussianMorphology* morphology = nullptr;
 };
 
 // One result per input word, verse by verse. `alignedTexts`, when given, receives for each verse

@@ -73,6 +73,11 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
         if (!dictionary.Load(options.dictionaryPath, error)) return false;
         glossOptions.dictionary = &dictionary;
     }
+    RussianMorphology morphology;
+    if (!options.morphologyDir.empty()) {
+        if (!morphology.Load(options.morphologyDir, error)) return false;
+        glossOptions.morphology = &morphology;
+    }
     std::vector<std::string> alignedTexts;
     const auto results = BuildGlosses(verses, glossOptions, &alignedTexts);
 
@@ -126,7 +131,7 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
 int RunGlosser(int argc, char** argv) {
     static const char* const kUsage =
         "usage: tavrolex-glosser --tables DIR --out DIR [--sample N] [--rare-sample N] [--seed N] [--review FILE]\n"
-        "                        [--en-ru DICTIONARY]\n";
+        "                        [--en-ru DICTIONARY] [--morphology DIR]\n";
     std::string tables, out;
     GlossRunOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -144,6 +149,7 @@ int RunGlosser(int argc, char** argv) {
             else if (option == "--seed") options.report.seed = std::stoull(value);
             else if (option == "--review") options.reviewPath = value;
             else if (option == "--en-ru") options.dictionaryPath = value;
+            else if (option == "--morphology") options.morphologyDir = value;
             else {
                 std::cerr << "tavrolex-glosser: unknown option " << option << '\n' << kUsage;
                 return 2;

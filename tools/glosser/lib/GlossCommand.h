@@ -16,6 +16,7 @@ struct GlossRunOptions {
     GlossReportOptions report;
     std::string reviewPath;  // "" for the output folder's gloss-review.txt, when there is one
     std::string dictionaryPath;  // an English-Russian dictionary (dict format); "" for none
+    std::string morphologyDir;   // the exported Russian morphological dictionary; "" for none
 };
 
 // Reads greek.tsv and synodal.tsv from tablesDir and writes to outDir (made when missing) a

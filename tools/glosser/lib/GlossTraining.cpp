@@ -2,8 +2,10 @@
 // - Tokens. Greek: the lemma of every word but the article, which has no Russian counterpart and
 //   would only draw links. Russian: the words of the verse, lower case, stemmed (RussianText.h).
 // - Word classes. Each Russian form's classes are guessed from its ending and settled by the
-//   text's other forms (RussianWordClass.h); a capital kept inside sentences marks a name or a
-//   word of reverence, a noun or pronoun whatever its ending says.
+//   text's other forms (RussianWordClass.h); where the Russian dictionary knows the form, only the
+//   classes of its likely parses stay, or those alone when the guess has none of them
+//   (RussianMorphology.h: «шел» a verb, «строители» a noun, «семью» a noun or numeral). A capital kept inside sentences marks a name or a word of reverence, a
+//   noun or pronoun whatever its ending says.
 // - The aligner trains on the pairs linking allows (GlossLinking.cpp), in both directions.
 // - Clauses across a verse's edge. The Synodal ends some verses a clause earlier or later than
 //   the Greek (Jas 4:8-9, Col 1:1-2). A clause at the edge of a verse (up to a punctuation mark)
@@ -40,8 +42,12 @@ void Tokenize(GlossState& s) {
     auto classesOf = [&](const std::string& lower) {
         auto found = refined.find(lower);
         if (found != refined.end()) return found->second;
-        const unsigned classes = RefineByOtherForms(lower, GuessRussianClasses(lower),
-                                                    [&](std::string_view form) { return forms.count(std::string(form)) != 0; });
+        unsigned classes = RefineByOtherForms(lower, GuessRussianClasses(lower),
+                                              [&](std::string_view form) { return forms.count(std::string(form)) != 0; });
+        // The dictionary settles what the endings leave open, and overrules a guess it contradicts.
+        if (const unsigned known = s.options.morphology ? RussianClassesOf(*s.options.morphology, lower) : 0) {
+            classes = (classes & known) ? classes & known : known;
+        }
         return refined.emplace(lower, classes).first->second;
     };
     Vocabulary stems;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "RussianMorphology.h"
+
 namespace tavrolex {
 
 // How the Synodal renders each lemma, counted over the whole text: the Russian head of the
@@ -50,6 +52,8 @@ struct UsageOptions {
     size_t maxRenderings = 8;  // more than one over this become "и др."
     size_t maxForms = 3;
     size_t maxVerses = 3;
+    // The Russian morphological dictionary, when at hand: renderings are grouped by its lemmas.
+    const RussianMorphology* morphology = nullptr;
 };
 
 // Every lemma of the words, in lemma order.

@@ -138,8 +138,8 @@ bool WriteUsageTables(const std::string& glossedDir, const std::string& dictFile
 }
 
 int RunUsage(int argc, char** argv) {
-    static const char* const kUsage = "usage: tavrolex-usage --glossed DIR --dict FILE --out DIR\n";
-    std::string glossed, dict, out;
+    static const char* const kUsage = "usage: tavrolex-usage --glossed DIR --dict FILE --out DIR [--morphology DIR]\n";
+    std::string glossed, dict, out, morphologyDir;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) {
@@ -150,6 +150,7 @@ int RunUsage(int argc, char** argv) {
         if (option == "--glossed") glossed = value;
         else if (option == "--dict") dict = value;
         else if (option == "--out") out = value;
+        else if (option == "--morphology") morphologyDir = value;
         else {
             std::cerr << "tavrolex-usage: unknown option " << option << '\n' << kUsage;
             return 2;
@@ -160,7 +161,16 @@ int RunUsage(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    if (!WriteUsageTables(glossed, dict, out, {}, &error)) {
+    RussianMorphology morphology;
+    UsageOptions options;
+    if (!morphologyDir.empty()) {
+        if (!morphology.Load(morphologyDir, &error)) {
+            std::cerr << "tavrolex-usage: " << error << '\n';
+            return 1;
+        }
+        options.morphology = &morphology;
+    }
+    if (!WriteUsageTables(glossed, dict, out, options, &error)) {
         std::cerr << "tavrolex-usage: " << error << '\n';
         return 1;
     }
