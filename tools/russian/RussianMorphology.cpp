@@ -27,7 +27,7 @@ constexpr Grammeme kGrammemes[] = {
     {"pres", gr::Pres}, {"past", gr::Past}, {"futr", gr::Futr}, {"indc", gr::Indc}, {"impr", gr::Impr},
     {"actv", gr::Actv}, {"pssv", gr::Pssv}, {"perf", gr::Perf}, {"impf", gr::Impf}, {"Apro", gr::Apro},
     {"Name", gr::Name}, {"Surn", gr::Name}, {"Patr", gr::Name}, {"Geox", gr::Name},
-    {"anim", gr::Anim}, {"inan", gr::Inan},
+    {"anim", gr::Anim}, {"inan", gr::Inan}, {"excl", gr::Excl}, {"incl", gr::Incl},
 };
 
 std::vector<std::string_view> Fields(std::string_view line) {
@@ -146,23 +146,28 @@ std::string RussianMorphology::LemmaOf(std::string_view lower) const {
     return parses.empty() ? std::string() : lemmas_[parses.front().lexeme];
 }
 
+unsigned RussianClassesOfTags(uint64_t t) {
+    unsigned classes = 0;
+    if (t & gr::Noun) classes |= kRuNoun;
+    if (t & (gr::Adjf | gr::Comp)) classes |= (t & gr::Apro) ? kRuPronoun : kRuAdjective;
+    if (t & gr::Adjs) classes |= kRuAdjective | kRuShort;
+    if (t & gr::Prtf) classes |= kRuParticiple;
+    if (t & (gr::Prts | gr::Pred)) classes |= kRuShort;
+    if (t & gr::Npro) classes |= kRuPronoun;
+    if (t & gr::Numr) classes |= kRuNumeral;
+    if (t & gr::Verb) classes |= kRuVerb;
+    if (t & gr::Infn) classes |= kRuInfinitive;
+    if (t & gr::Grnd) classes |= kRuGerund;
+    if (t & gr::Advb) classes |= kRuAdverb;
+    return classes;
+}
+
 unsigned RussianClassesOf(const RussianMorphology& morphology, std::string_view lower) {
     unsigned classes = 0;
     bool function = false;
     for (const RussianParse& parse : morphology.LikelyParses(lower)) {
-        const uint64_t t = parse.tags;
-        if (t & gr::Noun) classes |= kRuNoun;
-        if (t & (gr::Adjf | gr::Comp)) classes |= (t & gr::Apro) ? kRuPronoun : kRuAdjective;
-        if (t & gr::Adjs) classes |= kRuAdjective | kRuShort;
-        if (t & gr::Prtf) classes |= kRuParticiple;
-        if (t & (gr::Prts | gr::Pred)) classes |= kRuShort;
-        if (t & gr::Npro) classes |= kRuPronoun;
-        if (t & gr::Numr) classes |= kRuNumeral;
-        if (t & gr::Verb) classes |= kRuVerb;
-        if (t & gr::Infn) classes |= kRuInfinitive;
-        if (t & gr::Grnd) classes |= kRuGerund;
-        if (t & gr::Advb) classes |= kRuAdverb;
-        if (t & (gr::Prep | gr::Conj | gr::Prcl | gr::Intj)) function = true;
+        classes |= RussianClassesOfTags(parse.tags);
+        if (parse.tags & (gr::Prep | gr::Conj | gr::Prcl | gr::Intj)) function = true;
     }
     // As with the guesser, a word is a function word only when it is nothing else: "свыше",
     // "уже", "благодаря" may render a content word.

@@ -31,6 +31,7 @@ enum : uint64_t {
     Apro = 1ull << 41,  // a pronoun that declines like an adjective (который, мой, этот)
     Name = 1ull << 42,  // names of persons, places and peoples (Name, Surn, Patr, Geox)
     Anim = 1ull << 43, Inan = 1ull << 44,
+    Excl = 1ull << 45, Incl = 1ull << 46,  // an imperative to the hearer (скажи), or with the speaker (скажем)
 };
 constexpr uint64_t kPartOfSpeech = (1ull << 17) - 1;
 constexpr uint64_t kCase = Nomn | Gent | Datv | Accs | Ablt | Loct | Voct;
@@ -86,5 +87,8 @@ private:
 
 // The word classes (RussianWordClass.h) of a form by its likely parses; 0 when it is unknown.
 unsigned RussianClassesOf(const RussianMorphology& morphology, std::string_view lower);
+
+// The word classes of one parse's tags.
+unsigned RussianClassesOfTags(uint64_t tags);
 
 }  // namespace tavrolex

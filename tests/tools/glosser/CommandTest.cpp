@@ -69,7 +69,8 @@ TEST_F(GlossTableFilesTest, ReplacesOnlyTheGlossColumn) {
     EXPECT_EQ(after[2][7], "Бог");
     EXPECT_EQ(after[3][7], "говорит");
     EXPECT_EQ(after[5][7], "человек");
-    EXPECT_EQ(after[7][7], "Бог");                // verse without Synodal text: the lemma's rendering
+    // A verse without Synodal text: the lemma's rendering rests on one verse only, so English.
+    EXPECT_EQ(after[7][7], "God");
     EXPECT_EQ(after[8][7], "rejoices\t(sic)");    // nothing known: English, escapes kept
     EXPECT_NE(ReadFile(out_ / "greek.tsv").find("rejoices\\t(sic)"), std::string::npos);
 }
@@ -84,7 +85,7 @@ TEST_F(GlossTableFilesTest, SourcesFileHasOneLinePerWordLine) {
               "aligned\t1\n"
               "aligned\t1\n"
               "aligned\t1\n"
-              "lemma-default\t0\n"
+              "english\t0\n"
               "english\t0\n");
 }
 
@@ -98,9 +99,9 @@ TEST_F(GlossTableFilesTest, ReportCountsSourcesChecksAndShowsTheSamples) {
     const std::string report = ReadFile(out_ / "gloss-report.txt");
     EXPECT_NE(report.find("words: 7\n"), std::string::npos) << report;
     EXPECT_NE(report.find("  article (empty): 1 (14.3 %)\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("  English (no Russian rendering known): 1 (14.3 %)\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("Russian gloss (all but English): 6 (85.7 %)\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("coverage: a Russian gloss for 5 of 6 words that are not articles (83.33 %"), std::string::npos)
+    EXPECT_NE(report.find("  English (no Russian rendering known): 2 (28.6 %)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Russian gloss (all but English): 5 (71.4 %)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("coverage: a Russian gloss for 4 of 6 words that are not articles (66.67 %"), std::string::npos)
         << report;
     EXPECT_NE(report.find("  χαίρω 1\n"), std::string::npos) << report;
     EXPECT_NE(report.find("Review sample 1: 3 words drawn uniformly among the 6 words that are not articles (seed 7)"),

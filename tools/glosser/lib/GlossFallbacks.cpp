@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "GlossForms.h"
 #include "GlossLinking.h"
 #include "GlossNames.h"
 #include "GlossPhrases.h"
@@ -42,6 +43,9 @@ namespace {
 constexpr double kMaxPlaceDistance = 4;
 constexpr double kGapPlace = 1;  // tokens: the very place the neighbours leave
 constexpr double kMinFormShare = 0.05;
+// A usual rendering rests on more than one verse: one verse's misalignment must not become another
+// verse's gloss.
+constexpr int kMinVerses = 2;
 
 // The lemma's usual rendering, from the most particular key to the least: its code, what of
 // the code Russian shows, its voice and mood, the lemma. Only renderings that fit the word's
@@ -64,13 +68,13 @@ const std::string* UsualRendering(const GlossState& s, const std::vector<GlossWo
                                 LemmaKey(word.lemma)};
     if (IsParticiple(word.morph) && !substantive) {
         for (const auto& key : keys) {
-            if (const std::string* best = key.empty() ? nullptr : s.counts.Best(key, participle)) return best;
+            if (const std::string* best = key.empty() ? nullptr : s.counts.Best(key, participle, kMinVerses)) return best;
         }
     }
     for (const auto& key : keys) {
-        if (const std::string* best = key.empty() ? nullptr : s.counts.Best(key, sameVoice)) return best;
+        if (const std::string* best = key.empty() ? nullptr : s.counts.Best(key, sameVoice, kMinVerses)) return best;
     }
-    if (const std::string* best = s.counts.Best(LemmaKey(word.lemma), fits)) return best;
+    if (const std::string* best = s.counts.Best(LemmaKey(word.lemma), fits, kMinVerses)) return best;
     return nullptr;
 }
 
@@ -110,6 +114,21 @@ int FindInVerse(GlossState& s, size_t v, size_t w, const std::vector<char>& take
     const std::string form = FormKey(word.lemma, word.morph);
     const bool formSeen = s.counts.Has(form);
     const std::vector<std::string> known = KnownWords(s, word);
+    // With the dictionary, a word of the verse that is a form of a known rendering's lemma counts
+    // like one sharing its stem (шел, идут).
+    std::vector<int> knownLexemes;
+    if (s.options.morphology) {
+        for (const auto& k : known) {
+            for (const RussianParse& parse : s.options.morphology->LikelyParses(k)) knownLexemes.push_back(parse.lexeme);
+        }
+    }
+    auto sameLexeme = [&](const std::string& lower) {
+        if (knownLexemes.empty()) return false;
+        for (const RussianParse& parse : s.options.morphology->LikelyParses(lower)) {
+            if (std::find(knownLexemes.begin(), knownLexemes.end(), parse.lexeme) != knownLexemes.end()) return true;
+        }
+        return false;
+    };
     const bool rare = s.IsRare(word);
     const double minTables = rare ? s.options.rareMinUnlinked : s.options.minPhraseLink;
     int best = -1;
@@ -128,6 +147,7 @@ int FindInVerse(GlossState& s, size_t v, size_t w, const std::vector<char>& take
         const std::string& lower = t.russian[p].lower;
         bool stemShared = false;
         for (const auto& k : known) stemShared = stemShared || (inClass && SharesRussianStem(k, lower, s.stemmer));
+        stemShared = stemShared || (inClass && sameLexeme(lower));
         const int stem = s.corpus[v].target[p];
         const double tables = std::sqrt(s.aligner->Forward(lemma, stem) * s.aligner->Backward(lemma, stem));
         const bool byTables = inClass && tables >= minTables && (!formSeen || s.counts.Share(form, t.stems[p]) >= kMinFormShare);
@@ -205,7 +225,7 @@ private:
 
     std::string FunctionWordGloss(size_t w, const FunctionWord& entry) const {
         const auto& word = words_[w];
-        const std::string* usual = s_.counts.Best(FormKey(word.lemma, word.morph));
+        const std::string* usual = s_.counts.Best(FormKey(word.lemma, word.morph), {}, kMinVerses);
         size_t next = w + 1;
         while (next < n_ && IsArticle(words_[next].morph)) ++next;
         const std::string_view idiom = next < n_ ? PrepositionIdiom(word.lemma, words_[next].lemma) : std::string_view();
@@ -226,7 +246,7 @@ private:
         for (size_t w = 0; w < n_; ++w) {
             if (!open_[w] || !placed_[w].empty()) continue;
             if (const std::string* usual = UsualRendering(s_, words_, w)) {
-                results_[w] = {*usual, GlossSource::LemmaDefault};
+                results_[w] = {InFormOfWord(w, *usual), GlossSource::LemmaDefault};
                 open_[w] = 0;
             }
         }
@@ -284,19 +304,21 @@ private:
         }
     }
 
-    // Nothing Russian known but a name's letters, the dictionary's first word for the English gloss
-    // (only of the class that says the code most plainly, a verb by its infinitive, and no
-    // auxiliary: "быть" for "owe"; later ones may come from its examples), or the English gloss.
+    // Nothing Russian known but a name's letters, one of the dictionary's first words for the
+    // English gloss (of the class that says the code most plainly, a verb by its infinitive, and no
+    // auxiliary: "быть" for "owe"), or the English gloss.
     GlossResult LastResort(size_t w) {
+        static constexpr size_t kFirstWords = 3;
         const auto& word = words_[w];
         if (IsCapitalisedLemma(word.lemma)) return {NameGlossFromGreek(word.lemma), GlossSource::Transliteration};
-        if (const auto& russian = s_.DictionaryWords(word); !russian.empty()) {
-            const bool verb = word.morph.compare(0, 2, "V-") == 0;
-            const unsigned plain = verb ? kRuInfinitive : PreferredRussianClassesFor(word.morph, IsSubstantive(words_, w));
-            const std::string& first = russian.front();
-            if (!IsRussianAuxiliary(first) && !IsRussianFunctionWord(first) && !IsClosedClassRussian(first) &&
-                (GuessRussianClasses(first) & plain)) {
-                return {first, GlossSource::Dictionary};
+        const auto& russian = s_.DictionaryWords(word);
+        const bool verb = word.morph.compare(0, 2, "V-") == 0;
+        const unsigned plain = verb ? kRuInfinitive : PreferredRussianClassesFor(word.morph, IsSubstantive(words_, w));
+        for (size_t i = 0; i < russian.size() && i < kFirstWords; ++i) {
+            const std::string& candidate = russian[i];
+            if (!IsRussianAuxiliary(candidate) && !IsRussianFunctionWord(candidate) && !IsClosedClassRussian(candidate) &&
+                (GuessRussianClasses(candidate) & plain)) {
+                return {candidate, GlossSource::Dictionary};
             }
         }
         return {word.english, GlossSource::English};
@@ -331,7 +353,13 @@ private:
             break;
         }
         const std::string* usual = UsualRendering(s_, words_, w);
-        if (usual && HasParticipleOrGerund(*usual)) result = {*usual, GlossSource::LemmaDefault};
+        if (usual && HasParticipleOrGerund(*usual)) result = {InFormOfWord(w, *usual), GlossSource::LemmaDefault};
+    }
+
+    // A rendering from another verse in the form this word asks for (GlossForms.h).
+    std::string InFormOfWord(size_t w, const std::string& rendering) const {
+        if (!s_.options.morphology) return rendering;
+        return InflectRendering(*s_.options.morphology, words_, w, rendering);
     }
 
     // Word w takes Russian word p of its verse.
@@ -380,12 +408,13 @@ void CountRenderings(GlossState& s) {
             if (choice.positions.empty()) continue;
             std::string key;
             const std::string shown = s.Rendering(v, choice.positions, AsPrinted(word), &key);
-            s.counts.Add(FormKey(word.lemma, word.morph), key, shown, choice.strength);
+            s.counts.Add(FormKey(word.lemma, word.morph), key, shown, choice.strength, v);
             for (const std::string& broader : {ShapeKey(word.lemma, word.morph), VoiceMoodKey(word.lemma, word.morph),
                                                VoiceKey(word.lemma, word.morph)}) {
-                if (!broader.empty()) s.counts.Add(broader, key, shown, choice.strength);
+                if (!broader.empty()) s.counts.Add(broader, key, shown, choice.strength, v);
             }
-            s.counts.Add(LemmaKey(word.lemma), key, shown, choice.strength);
+            s.counts.Add(LemmaKey(word.lemma), key, shown, choice.strength, v);
+
         }
     }
 }

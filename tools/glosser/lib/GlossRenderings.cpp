@@ -3,9 +3,11 @@
 namespace tavrolex {
 
 void RenderingCounts::Add(const std::string& key, const std::string& stems, const std::string& display,
-                          double strength) {
+                          double strength, size_t verse) {
     Entry& entry = byKey_[key][stems];
     ++entry.count;
+    if (entry.lastVerse != verse) ++entry.verses;
+    entry.lastVerse = verse;
     entry.strength += strength;
     ++entry.displays[display];
 }
@@ -22,13 +24,13 @@ const std::string& RenderingCounts::Entry::Display() const {
     return *display;
 }
 
-const std::string* RenderingCounts::Best(const std::string& key,
-                                         const std::function<bool(const std::string&)>& accept) const {
+const std::string* RenderingCounts::Best(const std::string& key, const std::function<bool(const std::string&)>& accept,
+                                         int minVerses) const {
     auto found = byKey_.find(key);
     if (found == byKey_.end()) return nullptr;
     const Entry* best = nullptr;
     for (const auto& [stems, entry] : found->second) {
-        if (accept && !accept(entry.Display())) continue;
+        if (entry.verses < minVerses || (accept && !accept(entry.Display()))) continue;
         if (!best || entry.count > best->count || (entry.count == best->count && entry.strength > best->strength)) {
             best = &entry;
         }

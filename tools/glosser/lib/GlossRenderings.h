@@ -11,13 +11,16 @@ namespace tavrolex {
 // with its morphology code, or with its voice and mood), and in which spellings.
 class RenderingCounts {
 public:
-    void Add(const std::string& key, const std::string& stems, const std::string& display, double strength);
+    // `verse` tells in which verse it was aligned; calls come in verse order.
+    void Add(const std::string& key, const std::string& stems, const std::string& display, double strength,
+             size_t verse);
 
-    // The most frequent rendering among those `accept` lets through (all when empty), in its most
-    // frequent spelling; null when none. Among equally frequent ones the one with the stronger links
-    // wins: a lemma seen twice with two renderings should not get the one that sorts first.
-    const std::string* Best(const std::string& key,
-                            const std::function<bool(const std::string& display)>& accept = {}) const;
+    // The most frequent rendering among those `accept` lets through (all when empty) and aligned in
+    // at least `minVerses` verses, in its most frequent spelling; null when none. Among equally
+    // frequent ones the one with the stronger links wins: a lemma seen twice with two renderings
+    // should not get the one that sorts first.
+    const std::string* Best(const std::string& key, const std::function<bool(const std::string& display)>& accept = {},
+                            int minVerses = 1) const;
 
     // Whether the key was seen at all, and the share of its renderings that were these stems.
     bool Has(const std::string& key) const { return byKey_.count(key) != 0; }
@@ -29,6 +32,8 @@ public:
 private:
     struct Entry {
         int count = 0;
+        int verses = 0;
+        size_t lastVerse = static_cast<size_t>(-1);
         double strength = 0;
         std::map<std::string, int> displays;
         const std::string& Display() const;
