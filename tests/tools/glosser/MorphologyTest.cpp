@@ -34,6 +34,7 @@ RussianMorphology Dictionary() {
                  {"доме", "NOUN,inan,masc sing,loct"}, {"дома", "NOUN,inan,masc plur,nomn"}}},
         {"идти", {{"идти", "INFN,impf,intr"}, {"иду", "VERB,impf,intr sing,1per,pres,indc"},
                   {"идет", "VERB,impf,intr sing,3per,pres,indc"}, {"идут", "VERB,impf,intr plur,3per,pres,indc"},
+                  {"идем", "VERB,impf,intr plur,1per,pres,indc"},
                   {"шел", "VERB,impf,intr masc,sing,past,indc"}, {"шла", "VERB,impf,intr femn,sing,past,indc"},
                   {"шли", "VERB,impf,intr plur,past,indc"}, {"иди", "VERB,impf,intr sing,impr,excl"}}},
         {"господь", {{"господь", "NOUN,anim,masc sing,nomn"}, {"господи", "NOUN,anim,masc sing,voct"}}},
@@ -109,6 +110,16 @@ TEST(GlossMorphology, ClassesFromTheDictionaryBarANeighbourOfAnotherClass) {
     const size_t verse = text.Add("ὁ:T-NSM θεός:N-NSM οἰκοδομέω:V-AAI-3P | Бог строители шли");
     EXPECT_NE(text.Gloss()[verse][2].gloss.find("строители"), std::string::npos);  // the ending alone misleads
     EXPECT_EQ(text.Gloss(options)[verse][2].gloss, "шли");
+}
+
+TEST(GlossMorphology, AWordAgainstTheGreekPersonLosesToOneThatAgrees) {
+    const RussianMorphology morphology = Dictionary();
+    GlossOptions options;
+    options.morphology = &morphology;
+    Text text = Base();
+    const size_t verse = text.Add("ὁ:T-NSM θεός:N-NSM πορεύομαι:V-PNI-1P | Бог идут идем");
+    EXPECT_NE(text.Gloss()[verse][2].gloss.find("идут"), std::string::npos);  // the nearer word
+    EXPECT_EQ(text.Gloss(options)[verse][2].gloss, "идем");
 }
 
 }  // namespace

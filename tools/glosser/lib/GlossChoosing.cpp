@@ -14,6 +14,8 @@
 //   round), and by the English gloss's dictionary words. A word on the wrong side of a placed
 //   neighbour counts for little (GlossPlaces.h); a rare adverb never takes a conjunction; a rare
 //   word may take a word of another class its dictionary words tell (ἀπών, "в отсутствии").
+// - With the Russian dictionary, a word whose grammar contradicts the Greek form (GlossLinking.h)
+//   counts for a fifth: a third plural verb takes "шли" before "шел".
 #include "GlossChoosing.h"
 
 #include <algorithm>
@@ -36,6 +38,7 @@ constexpr int kLoanwordMatch = 4;         // consonants in a row
 constexpr double kElsewhereBonus = 2;     // the rare lemma took a word of this stem in another verse
 constexpr double kDictionaryFactor = 4;   // the English gloss's dictionary words include it
 constexpr double kNearPlace = 2;          // tokens from where a rare word should stand
+constexpr double kAgainstTags = 0.2;      // a word whose grammar contradicts the Greek form
 
 // The aligner's links of the verse, by Greek word.
 std::vector<std::vector<AlignLink>> LinksByWord(const GlossState& s, size_t v) {
@@ -178,9 +181,11 @@ void PairCandidates(GlossState& s, size_t v, const std::vector<std::vector<Align
             const bool linkHolds = link && strength >= s.options.minLink;
             const bool accepted = link ? (strict ? (link->both && linkHolds) || both >= s.options.rareMinLink : linkHolds)
                                        : both >= (strict ? s.options.rareMinUnlinked : s.options.minPhraseLink);
+            // A word against the Greek form's number or person needs much stronger evidence.
+            const double agreement = TagsContradict(s, v, w, p) ? kAgainstTags : 1.0;
             if (!strict) {
                 if (accepted && !(forward < s.options.minLink && !entry && LeftForRareWord(s, v, p))) {
-                    common->push_back({both * (link ? 2 : 1), Distance(w, n, p, m), static_cast<int>(w),
+                    common->push_back({both * (link ? 2 : 1) * agreement, Distance(w, n, p, m), static_cast<int>(w),
                                        static_cast<int>(p), strength});
                 }
                 continue;
@@ -198,7 +203,7 @@ void PairCandidates(GlossState& s, size_t v, const std::vector<std::vector<Align
             const double evidence = (1 + both + 0.5 * s.cooccurrence->Dice(lemma, stem) +
                                      (RenderedElsewhere(s, v, word.lemma, t.russian[p].lower) ? kElsewhereBonus : 0)) *
                                     (link ? 1.5 : 1) * (inDictionary ? kDictionaryFactor : 1);
-            rare->push_back({fit * evidence, accepted || inDictionary ? 0.0 : -1.0, static_cast<int>(w),
+            rare->push_back({fit * evidence * agreement, accepted || inDictionary ? 0.0 : -1.0, static_cast<int>(w),
                              static_cast<int>(p), strength, inDictionary});
         }
     }

@@ -10,6 +10,9 @@
 //   present passive participle no active gerund.
 // - A finite verb, infinitive or adverb never a word capitalised mid-sentence; a rare word that is
 //   no noun takes a capitalised word only when its ending fits.
+// - With the Russian dictionary, a word whose every parse contradicts the Greek form (a finite
+//   verb's number, or in the present and future its person; a declined word's number) needs much
+//   stronger evidence to be chosen (GlossChoosing.cpp): ἐπορεύθησαν is not the "шел" of its verse.
 // - After a Greek negation only a word the verse negates too (οὐκ ἀργεῖ never takes the bare
 //   "готов" of "суд готов"); without one never the negated one of a pair the verse has (τὰ
 //   βλεπόμενα is "видимое", not "невидимое").
@@ -115,6 +118,45 @@ bool FitsWord(const GlossState& s, size_t v, size_t w, size_t p, bool anyClass) 
         return false;
     }
     return MayTake(s, v, w, p, anyClass);
+}
+
+bool TagsContradict(const GlossState& s, size_t v, size_t w, size_t p) {
+    if (!s.options.morphology) return false;
+    const std::string& morph = s.verses[v].words[w].morph;
+    // A personal pronoun's forms agree by their own rules (PronounAgrees).
+    if (morph.compare(0, 2, "P-") == 0 || IsPersonalPronoun(s.tokens[v].russian[p].lower)) return false;
+    const auto parses = s.options.morphology->LikelyParses(s.tokens[v].russian[p].lower);
+    if (parses.empty()) return false;
+    uint64_t number = 0, person = 0;
+    bool finite = false;
+    if (morph.compare(0, 2, "V-") == 0 && !IsParticiple(morph)) {
+        const size_t dash = morph.find('-', 2);
+        if (dash == std::string::npos || morph.size() < dash + 3) return false;
+        finite = true;
+        number = morph[dash + 2] == 'S' ? uint64_t(gr::Sing) : morph[dash + 2] == 'P' ? uint64_t(gr::Plur) : 0;
+        person = morph[dash + 1] == '1' ? uint64_t(gr::Per1) : morph[dash + 1] == '2' ? uint64_t(gr::Per2)
+               : morph[dash + 1] == '3' ? uint64_t(gr::Per3) : 0;
+    } else {
+        if (GreekCase(morph) == 0 && !IsParticiple(morph)) return false;
+        for (size_t at = morph.find('-'); at != std::string::npos; at = morph.find('-', at + 1)) {
+            const std::string_view part = std::string_view(morph).substr(at + 1, 3);
+            if (part.size() == 3 && std::string_view("NGDAV").find(part[0]) != std::string_view::npos) {
+                number = part[1] == 'S' ? uint64_t(gr::Sing) : part[1] == 'P' ? uint64_t(gr::Plur) : 0;
+            }
+        }
+    }
+    if (!number) return false;
+    for (const RussianParse& parse : parses) {
+        const uint64_t t = parse.tags;
+        if (finite) {
+            if (!(t & gr::Verb)) return false;  // another class says nothing of the person
+            if ((t & gr::kNumber) && !(t & number)) continue;
+            if (person && (t & gr::kPerson) && !(t & person)) continue;
+            return false;
+        }
+        if (!(t & gr::kNumber) || (t & number)) return false;
+    }
+    return true;
 }
 
 void BarPairs(GlossState& s, size_t v) {

@@ -21,6 +21,11 @@ bool MayTake(const GlossState& s, size_t v, size_t w, size_t p, bool anyClass = 
 // no pronoun of reverence (a name, a title) only the alignment gives to a common word.
 bool FitsWord(const GlossState& s, size_t v, size_t w, size_t p, bool anyClass = false);
 
+// Whether the Russian dictionary's parses of word p contradict Greek word w's form: a finite verb
+// said by a verb of another number (or, in the present and future, another person), a declined
+// word by a word of another number. A link against the tags needs much stronger evidence.
+bool TagsContradict(const GlossState& s, size_t v, size_t w, size_t p);
+
 // Marks the verse's names and rare words and which of its pairs may link, for the aligner.
 void BarPairs(GlossState& s, size_t v);
 

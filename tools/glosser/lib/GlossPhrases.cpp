@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "GlossLinking.h"
 #include "GlossNames.h"
 #include "GlossWords.h"
 #include "RussianWordClass.h"
@@ -56,6 +57,9 @@ void Grow(GlossState& s, size_t v, int w, const std::vector<AlignLink>& links, s
             if (!IsAcceptedRendering(*entry, russian[p].lower)) return false;
             if (phrase) return true;
         }
+        // A finite verb's phrase takes no word of another person or number ("идут" does not join
+        // the "идем" of a first plural); a noun's may well ("друг друга", "множество народа").
+        if (word.morph.compare(0, 2, "V-") == 0 && !IsParticiple(word.morph) && TagsContradict(s, v, w, p)) return false;
         // A rare word's phrase the dictionary tells word by word: ἑπτάκις "seven times", "семь
         // раз"; πεντακισχίλιοι "пяти тысяч".
         if (s.tokens[v].rare[w] && s.SaysSomething(word) && !IsRussianFunctionWord(lower) &&
