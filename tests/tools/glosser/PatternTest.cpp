@@ -280,5 +280,15 @@ TEST(GlossPatterns, DictionaryWordsForTheEnglishGlossTellRareWordsApart) {
     EXPECT_EQ(results[absent][0].gloss, "в отсутствии");
 }
 
+TEST(GlossPatterns, NegationInAQuestionKeepsItsNe) {
+    Text text = Base();
+    // The aligner ties οὐχί to the question's "ли" (the Synodal asks "человек ли").
+    text.Teach("οὐχί:PRT-N ἄνθρωπος:N-NSM ἔρχομαι:V-2AAI-3S | человек ли пришел", 6);
+    const size_t question = text.Add("οὐχί:PRT-N ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S | Не Бог ли говорит");
+    const auto results = text.Gloss();
+    EXPECT_EQ(results[question][0].gloss, "не ли");
+    EXPECT_EQ(results[question][2].gloss, "Бог");
+}
+
 }  // namespace
 }  // namespace tavrolex

@@ -229,6 +229,8 @@ private:
         size_t next = w + 1;
         while (next < n_ && IsArticle(words_[next].morph)) ++next;
         const std::string_view idiom = next < n_ ? PrepositionIdiom(word.lemma, words_[next].lemma) : std::string_view();
+        // A negation's usual "ли" is a question's: without its "не" it would lose the negation.
+        if (usual && *usual == "ли" && IsQuestionNegation(word)) return "не ли";
         return !idiom.empty() ? std::string(idiom) : usual ? *usual : std::string(entry.usual);
     }
 

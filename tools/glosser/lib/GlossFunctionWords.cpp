@@ -191,3 +191,9 @@ bool IsArticle(std::string_view morph) { return morph.size() >= 2 && morph.subst
 bool IsNegativeCode(std::string_view morph) { return morph.size() >= 2 && morph.substr(morph.size() - 2) == "-N"; }
 
 }  // namespace tavrolex
+
+namespace tavrolex {
+
+bool IsQuestionNegation(const GlossWordInput& word) { return word.lemma == "οὐ" || word.lemma == "οὐχί"; }
+
+}  // namespace tavrolex

@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "GlossBuilder.h"
+
 namespace tavrolex {
 
 // Particles, conjunctions and prepositions whose Synodal rendering often is absent, or is a case
@@ -35,6 +37,9 @@ std::string_view PrepositionIdiom(std::string_view preposition, std::string_view
 
 // The article (morphology code "T-..."): no Russian counterpart, its gloss stays empty.
 bool IsArticle(std::string_view morph);
+
+// οὐ and οὐχί, which in a question (PRT-I) expect the answer "yes": Russian asks "не ... ли".
+bool IsQuestionNegation(const GlossWordInput& word);
 
 // A negative word: its morphology code ends in -N (οὐ PRT-N, οὐδείς A-NSM-N, μηκέτι ADV-N).
 bool IsNegativeCode(std::string_view morph);

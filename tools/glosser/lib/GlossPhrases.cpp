@@ -9,7 +9,8 @@
 // - A negative word keeps the "не" that follows it ("чтобы не" for μή in a "lest" clause), a
 //   negative adverb whose rendering is a phrase the other half (μηκέτι "больше не"); a verb with no
 //   Greek negation takes a spare "не" before its word (ἠπίστησαν "не поверили"); a word negative in
-//   itself keeps "без", "не" or "менее" ("без суда", "менее печален").
+//   itself keeps "без", "не" or "менее" ("без суда", "менее печален"). A negation in a question
+//   aligned to its "ли" alone takes the question's "не" too (οὐχί "не ли": "Не все ли").
 // - The rest of a phrase nobody took: a passive's auxiliary (ἤγετο "поведен был"); for a rare word
 //   a noun's adjective or numeral (ἀτιμίαν "низком употреблении", "трех тысяч"), an adjective's
 //   noun (ἀποστασίου "разводное письмо"), "без" (ἄμετρα "без меры"), a verb's object, infinitive or
@@ -182,6 +183,22 @@ void KeepNegation(GlossState& s, size_t v, size_t w, std::vector<int>* owner) {
         }
     }
     s.Release(v, w, owner);
+}
+
+// A Greek negation in a question (οὐχί, οὐ, μή) aligned to the question's "ли" alone keeps the "не"
+// of the question too: Heb 1:14 "Не все ли" is "не ли", never "ли", which would lose the negation.
+void KeepQuestionNegation(GlossState& s, size_t v, size_t w, std::vector<int>* owner) {
+    auto& positions = s.choices[v][w].positions;
+    const auto& russian = s.tokens[v].russian;
+    if (positions.size() != 1 || russian[positions.front()].lower != "ли") return;
+    const int at = positions.front();
+    for (int p = at - 1; p >= 0 && p >= at - 4; --p) {
+        if (russian[p + 1].afterPunctuation) break;
+        if ((*owner)[p] < 0 && russian[p].lower == "не") {
+            s.Take(v, w, {p}, 0, owner);
+            return;
+        }
+    }
 }
 
 // A "не" no Greek negation took, just before the Russian word of a Greek word with no negation
@@ -358,6 +375,7 @@ void GrowPhrases(GlossState& s, size_t v, const std::vector<int>& order,
     for (int w : order) Grow(s, v, w, linksOf[w], owner);
     for (size_t w = 0; w < n; ++w) CompleteAuxiliary(s, v, w, owner);
     for (size_t w = 0; w < n; ++w) {
+        if (IsQuestionNegation(words[w])) KeepQuestionNegation(s, v, w, owner);
         if (IsNegativeCode(words[w].morph)) KeepNegation(s, v, w, owner);
     }
     for (size_t w = 0; w < n; ++w) TakeOwnNegation(s, v, w, owner);
