@@ -79,14 +79,14 @@ TEST_F(GlossTableFilesTest, SourcesFileHasOneLinePerWordLine) {
     std::string error;
     ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), {}, &error)) << error;
     EXPECT_EQ(ReadFile(out_ / "gloss-sources.tsv"),
-              "# SOURCE FROM_VERSE\n"
-              "article\t0\n"
-              "aligned\t1\n"
-              "aligned\t1\n"
-              "aligned\t1\n"
-              "aligned\t1\n"
-              "english\t0\n"
-              "english\t0\n");
+              "# SOURCE FROM_VERSE SURE\n"
+              "article\t0\t1\n"
+              "aligned\t1\t1\n"
+              "aligned\t1\t1\n"
+              "aligned\t1\t1\n"
+              "aligned\t1\t1\n"
+              "english\t0\t1\n"
+              "english\t0\t1\n");
 }
 
 TEST_F(GlossTableFilesTest, ReportCountsSourcesChecksAndShowsTheSamples) {

@@ -45,6 +45,9 @@ struct GlossVerseInput {
 struct GlossResult {
     std::string gloss;
     GlossSource source = GlossSource::English;
+    // False for a rendering the aligner is not sure of: a common lemma's word linked in one
+    // direction only, a pairing aligned in this verse alone. Lists of renderings leave it out.
+    bool sure = true;
 };
 
 struct GlossOptions {

@@ -244,6 +244,13 @@ void ChooseWords(GlossState& s, size_t v) {
     ScoreRareByPlace(s, v, &rare);
     for (int w : AssignTogether(s, v, rare, &owner)) order.push_back(w);
     GrowPhrases(s, v, order, linksOf, &owner);
+    for (size_t w = 0; w < n; ++w) {
+        Choice& choice = s.choices[v][w];
+        for (const AlignLink& link : linksOf[w]) {
+            const bool own = std::find(choice.positions.begin(), choice.positions.end(), link.target) != choice.positions.end();
+            choice.twoWay = choice.twoWay || (own && link.both);
+        }
+    }
 }
 
 void CollectRareRenderings(GlossState& s) {

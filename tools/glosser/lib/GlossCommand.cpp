@@ -103,9 +103,10 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
     }
     const std::string sourcesOut = outDir + "/" + kGlossSourcesName;
     std::ofstream sources(sourcesOut, std::ios::binary);
-    sources << "# SOURCE FROM_VERSE\n";
+    sources << "# SOURCE FROM_VERSE SURE\n";
     for (const auto& word : report) {
-        sources << GlossSourceKey(word.result->source) << '\t' << (GlossFromVerse(word.result->source) ? 1 : 0) << '\n';
+        sources << GlossSourceKey(word.result->source) << '\t' << (GlossFromVerse(word.result->source) ? 1 : 0) << '\t'
+                << (word.result->sure ? 1 : 0) << '\n';
     }
     if (!sources.flush()) {
         *error = "cannot write " + sourcesOut;

@@ -209,7 +209,11 @@ private:
         if (IsArticle(word.morph)) {
             results_[w].source = GlossSource::Article;
         } else if (!placed_[w].empty()) {
-            results_[w] = {s_.Rendering(v_, placed_[w], AsPrinted(word), nullptr), GlossSource::Aligned};
+            std::string stems;
+            results_[w] = {s_.Rendering(v_, placed_[w], AsPrinted(word), &stems), GlossSource::Aligned};
+            // A common lemma's word linked one way only, in a pairing no other verse has, may be a
+            // neighbour's: lists of renderings leave it out.
+            results_[w].sure = s_.choices[v_][w].twoWay || s_.IsRare(word) || s_.counts.Verses(LemmaKey(word.lemma), stems) >= 2;
         } else if (const FunctionWord* entry = s_.Entry(word)) {
             results_[w] = {FunctionWordGloss(w, *entry), GlossSource::FunctionWord};
         } else if ((participle && (found = FindInVerse(s_, v_, w, taken_, true)) >= 0) ||

@@ -49,6 +49,13 @@ double RenderingCounts::Share(const std::string& key, const std::string& stems) 
     return total ? static_cast<double>(count) / total : 0;
 }
 
+int RenderingCounts::Verses(const std::string& key, const std::string& stems) const {
+    const auto found = byKey_.find(key);
+    if (found == byKey_.end()) return 0;
+    const auto entry = found->second.find(stems);
+    return entry == found->second.end() ? 0 : entry->second.verses;
+}
+
 void RenderingCounts::ForEach(const std::string& key,
                               const std::function<void(const std::string&, int)>& visit) const {
     auto found = byKey_.find(key);

@@ -25,6 +25,8 @@ public:
     // Whether the key was seen at all, and the share of its renderings that were these stems.
     bool Has(const std::string& key) const { return byKey_.count(key) != 0; }
     double Share(const std::string& key, const std::string& stems) const;
+    // In how many verses the key was aligned to these stems.
+    int Verses(const std::string& key, const std::string& stems) const;
 
     // Every rendering of the key in its most frequent spelling, in a fixed order.
     void ForEach(const std::string& key, const std::function<void(const std::string& display, int count)>& visit) const;

@@ -50,6 +50,7 @@ struct VerseTokens {
 struct Choice {
     std::vector<int> positions;
     double strength = 0;
+    bool twoWay = false;  // both directions of the aligner link the Greek word to one of its words
 };
 
 // A Greek word (`word`) that might take a Russian word (`position`) of its verse.

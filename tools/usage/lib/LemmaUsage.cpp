@@ -42,6 +42,7 @@ struct Group : Tally {
 struct LemmaTally {
     int total = 0;
     int counted = 0;
+    int leftOut = 0;
     std::unordered_map<std::string, int> classes;
     std::unordered_map<std::string, Group> groups;  // by the stems of the gloss words
 };
@@ -111,6 +112,24 @@ void JoinNounsInAt(std::unordered_map<std::string, Group>& groups) {
     }
 }
 
+// A rendering seen once, where the lemma's other uses agree (renderings seen more than once hold
+// nine tenths of ten or more), is more likely a neighbour's word than a sense: θεός is no «конец».
+void LeaveOutLoneRenderings(LemmaTally& tally) {
+    constexpr int kAgreeingUses = 10;
+    int repeated = 0;
+    for (const auto& [key, group] : tally.groups) repeated += group.count > 1 ? group.count : 0;
+    if (tally.counted < kAgreeingUses || repeated * 10 < tally.counted * 9) return;
+    for (auto it = tally.groups.begin(); it != tally.groups.end();) {
+        if (it->second.count != 1) {
+            ++it;
+            continue;
+        }
+        --tally.counted;
+        ++tally.leftOut;
+        it = tally.groups.erase(it);
+    }
+}
+
 UsageRendering Render(const Group& group, const std::vector<UsageWord>& words, const UsageOptions& options) {
     std::vector<const FormTally*> forms;
     for (const auto& entry : group.forms) forms.push_back(&entry.second);
@@ -160,20 +179,32 @@ constexpr const char* kHeading = "<b>В Синодальном переводе<
 std::vector<LemmaUsage> CountLemmaUsage(const std::vector<UsageWord>& words, const UsageOptions& options) {
     RussianStemmer stemmer;
     std::map<std::string, LemmaTally> tallies;
-    for (size_t index = 0; index < words.size(); ++index) {
-        const UsageWord& word = words[index];
+    for (const UsageWord& word : words) {
         LemmaTally& tally = tallies[word.lemma];
         ++tally.total;
         ++tally.classes[std::string(WordClass(word.morph))];
+    }
+    for (size_t index = 0; index < words.size(); ++index) {
+        const UsageWord& word = words[index];
+        LemmaTally& tally = tallies[word.lemma];
         if (!word.fromVerse) continue;
-        std::string stems, lower;
+        // A content word's renderings group by the dictionary's lemma (Христос, Христа; Боже with
+        // Бог, not Божий); a function word's and a pronoun's by stem, whose forms are told apart.
+        const bool byLemma = options.morphology && KindOf(tally) == UsageKind::Content;
+        std::string key, lower;
         for (const RussianToken& token : TokenizeRussian(word.gloss)) {
-            stems += (stems.empty() ? "" : " ") + stemmer.Stem(token.lower);
+            std::string part = byLemma ? options.morphology->LemmaOf(token.lower) : std::string();
+            if (part.empty()) part = stemmer.Stem(token.lower);
+            key += (key.empty() ? "" : " ") + part;
             lower += (lower.empty() ? "" : " ") + token.lower;
         }
-        if (stems.empty()) continue;
+        if (key.empty()) continue;
+        if (!word.sure) {
+            ++tally.leftOut;
+            continue;
+        }
         ++tally.counted;
-        Group& group = Count(tally.groups, stems, index);
+        Group& group = Count(tally.groups, key, index);
         Count(Count(group.forms, lower, index).spellings, word.gloss, index);
         group.words.push_back(index);
     }
@@ -181,11 +212,13 @@ std::vector<LemmaUsage> CountLemmaUsage(const std::vector<UsageWord>& words, con
     std::vector<LemmaUsage> result;
     for (auto& [lemma, tally] : tallies) {
         JoinNounsInAt(tally.groups);
+        LeaveOutLoneRenderings(tally);
         LemmaUsage usage;
         usage.lemma = lemma;
         usage.kind = KindOf(tally);
         usage.total = tally.total;
         usage.counted = tally.counted;
+        usage.leftOut = tally.leftOut;
         std::vector<const Group*> groups;
         for (const auto& entry : tally.groups) groups.push_back(&entry.second);
         std::sort(groups.begin(), groups.end(), [](const Group* a, const Group* b) { return MoreFrequent(*a, *b); });

@@ -19,6 +19,7 @@ struct UsageWord {
     std::string morph;
     std::string gloss;
     bool fromVerse = false;  // the gloss is words of the word's own Synodal verse
+    bool sure = true;        // the aligner is sure of it (gloss-sources.tsv's SURE)
 };
 
 struct UsageVerse {
@@ -27,7 +28,8 @@ struct UsageVerse {
     int verse = 0;
 };
 
-// The words whose glosses share their stems: case and number forms of one Russian word.
+// The words whose glosses are forms of one Russian word: of one lemma by the Russian dictionary,
+// else of one Snowball stem.
 struct UsageRendering {
     std::vector<std::string> forms;  // most frequent first, as the text prints them
     int count = 0;
@@ -44,7 +46,10 @@ struct LemmaUsage {
     std::string lemma;
     UsageKind kind = UsageKind::Content;
     int total = 0;    // occurrences of the lemma
-    int counted = 0;  // of them, glossed from their own verse
+    int counted = 0;  // of them, glossed from their own verse and counted
+    // Renderings from the verse left out as unsure: the aligner's doubtful links, and a rendering
+    // seen once where the lemma's other uses agree (Χριστός is no «кротостью»).
+    int leftOut = 0;
     std::vector<UsageRendering> renderings;  // most frequent first
 };
 

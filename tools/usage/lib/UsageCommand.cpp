@@ -45,6 +45,12 @@ bool ReadWords(const std::string& glossedDir, std::vector<UsageWord>* words, std
             *error = sourcesPath + ":" + std::to_string(sources[next - 1].line) + ": FROM_VERSE is not 0 or 1";
             return false;
         }
+        // SURE, when given (older files have two columns).
+        if (source.size() >= 3 && source[2] != "0" && source[2] != "1") {
+            *error = sourcesPath + ":" + std::to_string(sources[next - 1].line) + ": SURE is not 0 or 1";
+            return false;
+        }
+        word.sure = source.size() < 3 || source[2] == "1";
         word.morph = f.size() > 5 ? f[5] : "";
         word.lemma = f.size() > 6 ? f[6] : "";
         word.gloss = f.size() > 7 ? f[7] : "";
@@ -59,10 +65,11 @@ bool ReadWords(const std::string& glossedDir, std::vector<UsageWord>* words, std
 }
 
 void WriteReport(std::ostream& out, const std::vector<LemmaUsage>& usages) {
-    int words = 0, counted = 0, content = 0, function = 0, article = 0, unmatched = 0;
+    int words = 0, counted = 0, leftOut = 0, content = 0, function = 0, article = 0, unmatched = 0;
     for (const LemmaUsage& u : usages) {
         words += u.total;
         counted += u.counted;
+        leftOut += u.leftOut;
         if (u.kind == UsageKind::Article) ++article;
         else if (u.kind == UsageKind::Function) ++function;
         else if (u.renderings.empty()) ++unmatched;
@@ -70,6 +77,8 @@ void WriteReport(std::ostream& out, const std::vector<LemmaUsage>& usages) {
     }
     out << "Renderings in the Synodal, the head of the lexicon articles\n\n"
         << "words: " << words << "\n  glossed from their own verse (counted): " << counted << "\n"
+        << "  left out as unsure (the aligner's doubtful links, lone renderings against agreeing uses): " << leftOut
+        << "\n"
         << "lemmas: " << usages.size() << "\n  with a list of renderings: " << content
         << "\n  function words and pronouns (one-line note): " << function << "\n  article: " << article
         << "\n  no rendering from a verse: " << unmatched << "\n\n"
