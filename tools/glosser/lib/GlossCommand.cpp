@@ -1,5 +1,6 @@
 #include "GlossCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -114,10 +115,29 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
     }
     GlossReview review;
     GlossReportOptions reportOptions = options.report;
-    const std::string reviewPath = options.reviewPath.empty() ? outDir + "/" + kGlossReviewName : options.reviewPath;
-    if (!options.reviewPath.empty() || std::filesystem::exists(reviewPath)) {
-        if (!ReadGlossReview(reviewPath, &review, error)) return false;
+    std::vector<std::string> reviewPaths = options.reviewPaths;
+    if (reviewPaths.empty()) {
+        if (std::filesystem::exists(outDir + "/" + kGlossReviewName)) reviewPaths.push_back(outDir + "/" + kGlossReviewName);
+        std::vector<std::string> sheets;
+        for (const auto& entry : std::filesystem::directory_iterator(outDir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("gloss-review-", 0) == 0 && name != kGlossReviewSheetName && entry.path().extension() == ".tsv") {
+                sheets.push_back(entry.path().string());
+            }
+        }
+        std::sort(sheets.begin(), sheets.end());
+        reviewPaths.insert(reviewPaths.end(), sheets.begin(), sheets.end());
+    }
+    for (const std::string& path : reviewPaths) {
+        if (!ReadGlossReview(path, &review, error)) return false;
         reportOptions.review = &review;
+    }
+    const std::string sheetOut = outDir + "/" + kGlossReviewSheetName;
+    std::ofstream sheet(sheetOut, std::ios::binary);
+    WriteReviewSheet(sheet, report, DrawSamples(report, reportOptions));
+    if (!sheet.flush()) {
+        *error = "cannot write " + sheetOut;
+        return false;
     }
     const std::string reportOut = outDir + "/" + kGlossReportName;
     std::ofstream reportFile(reportOut, std::ios::binary);
@@ -131,8 +151,8 @@ bool GlossTableFiles(const std::string& tablesDir, const std::string& outDir, co
 
 int RunGlosser(int argc, char** argv) {
     static const char* const kUsage =
-        "usage: tavrolex-glosser --tables DIR --out DIR [--sample N] [--rare-sample N] [--seed N] [--review FILE]\n"
-        "                        [--en-ru DICTIONARY] [--morphology DIR]\n";
+        "usage: tavrolex-glosser --tables DIR --out DIR [--sample N] [--rare-sample N] [--seed N] [--rare-seed N]\n"
+        "                        [--review FILE]... [--en-ru DICTIONARY] [--morphology DIR]\n";
     std::string tables, out;
     GlossRunOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -148,7 +168,8 @@ int RunGlosser(int argc, char** argv) {
             else if (option == "--sample") options.report.randomSample = std::stoul(value);
             else if (option == "--rare-sample") options.report.rareSample = std::stoul(value);
             else if (option == "--seed") options.report.seed = std::stoull(value);
-            else if (option == "--review") options.reviewPath = value;
+            else if (option == "--rare-seed") options.report.rareSeed = std::stoull(value);
+            else if (option == "--review") options.reviewPaths.push_back(value);
             else if (option == "--en-ru") options.dictionaryPath = value;
             else if (option == "--morphology") options.morphologyDir = value;
             else {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "GlossBuilder.h"
 #include "GlossReport.h"
@@ -8,13 +9,16 @@
 namespace tavrolex {
 
 constexpr const char* kGlossReportName = "gloss-report.txt";
-// A reader's verdicts on the report's samples; read from the output folder when no other is named.
+// Readers' verdicts on the report's samples, read from the output folder when none is named: this
+// file (lines "w<number> ok|bad"), and filled copies of the review sheet named gloss-review-*.tsv.
 constexpr const char* kGlossReviewName = "gloss-review.txt";
+// The samples as a sheet for readers to fill in.
+constexpr const char* kGlossReviewSheetName = "gloss-review-sheet.tsv";
 
 struct GlossRunOptions {
     GlossOptions gloss;
     GlossReportOptions report;
-    std::string reviewPath;  // "" for the output folder's gloss-review.txt, when there is one
+    std::vector<std::string> reviewPaths;  // none: the output folder's review files, when there are any
     std::string dictionaryPath;  // an English-Russian dictionary (dict format); "" for none
     std::string morphologyDir;   // the exported Russian morphological dictionary; "" for none
 };

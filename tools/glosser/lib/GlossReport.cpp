@@ -1,6 +1,8 @@
 #include "GlossReport.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -13,9 +15,13 @@
 #include "GlossNames.h"
 #include "RussianText.h"
 #include "GlossWords.h"
+#include "TableReader.h"
+#include "TableWriter.h"
 
 namespace tavrolex {
 namespace {
+
+uint64_t RareSeed(const GlossReportOptions& options) { return options.rareSeed ? options.rareSeed : options.seed + 1; }
 
 std::string Percent(size_t part, size_t total, int decimals = 1) {
     char buffer[32];
@@ -54,24 +60,53 @@ void WriteList(std::ostream& out, const std::vector<GlossedWord>& words, const s
     if (list.size() > limit) out << "  ... and " << list.size() - limit << " more\n";
 }
 
+std::string Share(size_t part, size_t total) {
+    double low = 0, high = 0;
+    WilsonInterval(part, total, &low, &high);
+    char text[96];
+    std::snprintf(text, sizeof text, "%zu of %zu (%s, Wilson 95 %% %.1f-%.1f %%)", part, total, Percent(part, total).c_str(),
+                  100 * low, 100 * high);
+    return text;
+}
+
+// The shares acceptable under both standards, the bad ones by kind, and both by the gloss's source.
+void WriteVerdictShares(std::ostream& out, const std::vector<GlossedWord>& words, const std::vector<size_t>& sample,
+                        const GlossReview& review) {
+    size_t judged = 0, strict = 0, reader = 0;
+    std::map<std::string, size_t> kinds;
+    std::map<std::string, std::array<size_t, 3>> bySource;  // judged, strict, reader
+    for (size_t index : sample) {
+        auto found = review.find(index + 1);
+        if (found == review.end()) continue;
+        const ReviewVerdict& v = found->second;
+        ++judged;
+        strict += v.acceptable;
+        reader += v.reader;
+        if (!v.acceptable) ++kinds[v.kind.empty() ? "(no kind given)" : v.kind];
+        auto& source = bySource[GlossSourceKey(words[index].result->source)];
+        ++source[0];
+        source[1] += v.acceptable;
+        source[2] += v.reader;
+    }
+    double low = 0, high = 0;
+    WilsonInterval(strict, judged, &low, &high);
+    char interval[48];
+    std::snprintf(interval, sizeof interval, "Wilson 95 %% %.1f-%.1f %%", 100 * low, 100 * high);
+    out << "judged " << judged << " of " << sample.size() << "; acceptable " << strict << " (" << Percent(strict, judged)
+        << ", " << interval << ")\n";
+    out << "  STRICT acceptable: " << Share(strict, judged) << "\n  READER acceptable: " << Share(reader, judged) << "\n";
+    out << "  bad under STRICT by kind:";
+    for (const auto& [kind, count] : kinds) out << " " << kind << " " << count << ";";
+    out << "\n  by source:\n";
+    for (const auto& [source, counts] : bySource) {
+        out << "    " << source << ": STRICT " << Share(counts[1], counts[0]) << "; READER " << Share(counts[2], counts[0])
+            << "\n";
+    }
+}
+
 void WriteSample(std::ostream& out, const std::vector<GlossedWord>& words, const std::vector<size_t>& sample,
                  const GlossReview* review) {
-    size_t judged = 0, acceptable = 0;
-    for (size_t index : sample) {
-        if (!review) continue;
-        auto found = review->find(index + 1);
-        if (found == review->end()) continue;
-        ++judged;
-        acceptable += found->second.acceptable;
-    }
-    if (review) {
-        double low = 0, high = 0;
-        WilsonInterval(acceptable, judged, &low, &high);
-        char interval[64];
-        std::snprintf(interval, sizeof interval, "Wilson 95 %% %.1f-%.1f %%", 100 * low, 100 * high);
-        out << "judged " << judged << " of " << sample.size() << "; acceptable " << acceptable << " ("
-            << Percent(acceptable, judged) << ", " << interval << ")\n";
-    }
+    if (review) WriteVerdictShares(out, words, sample, *review);
     for (size_t index : sample) {
         out << "\n";
         WriteWord(out, words, index);
@@ -81,10 +116,55 @@ void WriteSample(std::ostream& out, const std::vector<GlossedWord>& words, const
         if (found == review->end()) {
             out << "      verdict: not judged\n";
         } else {
-            out << "      verdict: " << (found->second.acceptable ? "acceptable" : "NOT acceptable")
-                << (found->second.note.empty() ? "" : " - " + found->second.note) << "\n";
+            const ReviewVerdict& v = found->second;
+            out << "      verdict: " << (v.acceptable ? "acceptable" : "NOT acceptable")
+                << (v.reader == v.acceptable ? "" : v.reader ? " (READER: acceptable)" : " (READER: NOT acceptable)")
+                << (v.kind.empty() ? "" : " [" + v.kind + "]") << (v.note.empty() ? "" : " - " + v.note) << "\n";
         }
     }
+}
+
+// A filled review sheet: columns by the header's names.
+bool ReadReviewSheet(std::istream& in, const std::string& path, const std::string& header, GlossReview* review,
+                     std::string* error) {
+    const std::vector<std::string> names = SplitTableLine(header);
+    auto column = [&](const char* name) {
+        const auto found = std::find(names.begin(), names.end(), name);
+        return found == names.end() ? std::string::npos : static_cast<size_t>(found - names.begin());
+    };
+    const size_t id = column("ID"), strict = column("STRICT"), reader = column("READER"), kind = column("KIND"),
+                 note = column("NOTE");
+    if (id == std::string::npos || strict == std::string::npos || reader == std::string::npos) {
+        *error = path + ":1: a review sheet needs the columns ID, STRICT and READER";
+        return false;
+    }
+    std::string line;
+    for (size_t number = 2; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> fields = SplitTableLine(line);
+        auto field = [&](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
+        if (field(strict).empty() && field(reader).empty()) continue;  // not judged
+        const std::string word = field(id);
+        size_t index = 0;
+        const char* first = word.data() + std::min<size_t>(1, word.size());
+        const auto [end, ec] = std::from_chars(first, word.data() + word.size(), index);
+        auto verdict = [](const std::string& text) { return text == "ok" || text == "bad"; };
+        if (word.size() < 2 || word[0] != 'w' || ec != std::errc() || end != word.data() + word.size() || index == 0 ||
+            !verdict(field(strict)) || !verdict(field(reader))) {
+            *error = path + ":" + std::to_string(number) + ": expected w<number> with STRICT and READER ok or bad";
+            return false;
+        }
+        const ReviewVerdict read{field(strict) == "ok", field(reader) == "ok", field(kind), field(note)};
+        auto [entry, added] = review->try_emplace(index, read);
+        if (added) continue;
+        // A second reader: bad when either says so.
+        entry->second.acceptable = entry->second.acceptable && read.acceptable;
+        entry->second.reader = entry->second.reader && read.reader;
+        if (entry->second.kind.empty()) entry->second.kind = read.kind;
+        if (!read.note.empty()) entry->second.note += (entry->second.note.empty() ? "" : "; ") + read.note;
+    }
+    return true;
 }
 
 }  // namespace
@@ -210,6 +290,7 @@ bool ReadGlossReview(const std::string& path, GlossReview* review, std::string* 
     std::string line;
     for (size_t number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1 && line.compare(0, 3, "ID\t") == 0) return ReadReviewSheet(in, path, line, review, error);
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string word, verdict;
@@ -230,18 +311,17 @@ bool ReadGlossReview(const std::string& path, GlossReview* review, std::string* 
         }
         std::string note;
         std::getline(fields >> std::ws, note);
-        (*review)[index] = {verdict == "ok", note};
+        (*review)[index] = {verdict == "ok", verdict == "ok", "", note};
     }
     return true;
 }
 
 void WriteGlossReport(std::ostream& out, const std::vector<GlossedWord>& words, const GlossReportOptions& options) {
     std::map<GlossSource, size_t> bySource;
-    std::map<std::string, size_t> englishLemmas, lemmaCounts;
+    std::map<std::string, size_t> englishLemmas;
     for (const auto& word : words) {
         ++bySource[word.result->source];
         if (word.result->source == GlossSource::English) ++englishLemmas[word.word->lemma];
-        if (!IsArticle(word.word->morph)) ++lemmaCounts[word.word->lemma];
     }
     const size_t total = words.size();
     out << "Russian glosses from the Synodal by word alignment\n\nwords: " << total << "\n";
@@ -282,21 +362,46 @@ void WriteGlossReport(std::ostream& out, const std::vector<GlossedWord>& words, 
     out << "\nLemmas glossed in English: " << english.size() << "\n";
     for (const auto& [lemma, count] : english) out << "  " << lemma << " " << count << "\n";
 
+    const GlossSamples samples = DrawSamples(words, options);
+    out << "\nReview sample 1: " << samples.random.size() << " words drawn uniformly among the " << samples.randomFrom
+        << " words that are not articles (seed " << options.seed << ")\n";
+    WriteSample(out, words, samples.random, options.review);
+    out << "\nReview sample 2: " << samples.rare.size() << " words drawn uniformly among the " << samples.rareFrom
+        << " words of lemmas seen fewer than " << options.rareBelow << " times (seed " << RareSeed(options) << ")\n";
+    WriteSample(out, words, samples.rare, options.review);
+}
+
+GlossSamples DrawSamples(const std::vector<GlossedWord>& words, const GlossReportOptions& options) {
+    std::map<std::string, size_t> lemmaCounts;
+    for (const auto& word : words) {
+        if (!IsArticle(word.word->morph)) ++lemmaCounts[word.word->lemma];
+    }
     std::vector<size_t> plain, rare;
-    for (size_t i = 0; i < total; ++i) {
+    for (size_t i = 0; i < words.size(); ++i) {
         if (IsArticle(words[i].word->morph)) continue;
         plain.push_back(i);
         if (lemmaCounts[words[i].word->lemma] < options.rareBelow) rare.push_back(i);
     }
-    std::vector<size_t> randomSample, rareSample;
-    for (size_t k : SampleIndices(plain.size(), options.randomSample, options.seed)) randomSample.push_back(plain[k]);
-    for (size_t k : SampleIndices(rare.size(), options.rareSample, options.seed + 1)) rareSample.push_back(rare[k]);
-    out << "\nReview sample 1: " << randomSample.size() << " words drawn uniformly among the " << plain.size()
-        << " words that are not articles (seed " << options.seed << ")\n";
-    WriteSample(out, words, randomSample, options.review);
-    out << "\nReview sample 2: " << rareSample.size() << " words drawn uniformly among the " << rare.size()
-        << " words of lemmas seen fewer than " << options.rareBelow << " times (seed " << options.seed + 1 << ")\n";
-    WriteSample(out, words, rareSample, options.review);
+    GlossSamples samples;
+    samples.randomFrom = plain.size();
+    samples.rareFrom = rare.size();
+    for (size_t k : SampleIndices(plain.size(), options.randomSample, options.seed)) samples.random.push_back(plain[k]);
+    for (size_t k : SampleIndices(rare.size(), options.rareSample, RareSeed(options))) samples.rare.push_back(rare[k]);
+    return samples;
+}
+
+void WriteReviewSheet(std::ostream& out, const std::vector<GlossedWord>& words, const GlossSamples& samples) {
+    out << "ID\tSAMPLE\tREFERENCE\tGREEK\tCODE\tLEMMA\tENGLISH\tGLOSS\tSOURCE\tSYNODAL\tSTRICT\tREADER\tKIND\tNOTE\n";
+    const std::pair<const char*, const std::vector<size_t>*> parts[] = {{"random", &samples.random}, {"rare", &samples.rare}};
+    for (const auto& [name, sample] : parts) {
+        for (size_t index : *sample) {
+            const GlossedWord& w = words[index];
+            out << 'w' << index + 1 << '\t' << name << '\t' << w.reference << '\t' << EscapeTableField(w.word->form) << '\t'
+                << w.word->morph << '\t' << EscapeTableField(w.word->lemma) << '\t' << EscapeTableField(w.word->english)
+                << '\t' << EscapeTableField(w.result->gloss) << '\t' << GlossSourceKey(w.result->source) << '\t'
+                << EscapeTableField(w.synodal ? *w.synodal : "") << "\t\t\t\t\n";
+        }
+    }
 }
 
 }  // namespace tavrolex

@@ -45,15 +45,23 @@ struct GlossChecks {
 };
 GlossChecks CheckGlosses(const std::vector<GlossedWord>& words);
 
-// Verdicts of a reader on sampled words: word number (1-based, as the report prints it) to
-// acceptable or not, with a note.
+// Verdicts of readers on sampled words: word number (1-based, as the report prints it) to its
+// verdicts under the two standards. STRICT: bad if the gloss is a neighbour's word, a wrong sense
+// or form, a lost negation, English, a misleading half phrase, empty or a misspelled name.
+// READER: acceptable if a Russian reader takes the right meaning from it.
 struct ReviewVerdict {
-    bool acceptable = false;
+    bool acceptable = false;  // under STRICT
+    bool reader = false;      // under READER
+    std::string kind;         // of a bad gloss: neighbour, form, sense, negation, half-phrase...
     std::string note;
 };
 using GlossReview = std::map<size_t, ReviewVerdict>;
 
-// Lines "w<number> ok|bad [note]"; blank lines and lines starting with # are skipped.
+// Reads a reader's verdicts into `review`: either lines "w<number> ok|bad [note]" (one standard
+// for both), blank lines and lines starting with # skipped; or a filled review sheet (first line
+// the sheet's header, see WriteReviewSheet) whose STRICT and READER columns say ok or bad, KIND
+// and NOTE optional, unjudged rows left empty. A word two readers judged is bad under a standard
+// when either says so.
 bool ReadGlossReview(const std::string& path, GlossReview* review, std::string* error);
 
 struct GlossReportOptions {
@@ -61,8 +69,21 @@ struct GlossReportOptions {
     size_t rareSample = 100;    // among the words of rare lemmas
     size_t rareBelow = 10;      // a lemma seen fewer times than this is rare
     uint64_t seed = 20261216;
+    uint64_t rareSeed = 0;      // 0: seed + 1
     const GlossReview* review = nullptr;
 };
+
+// The two review samples: word indices, in text order.
+struct GlossSamples {
+    std::vector<size_t> random, rare;
+    size_t randomFrom = 0, rareFrom = 0;  // how many words each was drawn from
+};
+GlossSamples DrawSamples(const std::vector<GlossedWord>& words, const GlossReportOptions& options);
+
+// The samples as a sheet for readers, tab-separated, one row per word: ID (w<number>), SAMPLE
+// (random or rare), REFERENCE, GREEK, CODE, LEMMA, ENGLISH, GLOSS, SOURCE, SYNODAL, then the empty
+// STRICT, READER (ok or bad), KIND and NOTE that a reader fills in.
+void WriteReviewSheet(std::ostream& out, const std::vector<GlossedWord>& words, const GlossSamples& samples);
 
 // Coverage by source, the checks, the lemmas left with English glosses, and the two samples for
 // review, with the reader's verdicts when there are any.
