@@ -83,11 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"ἔρχομαι:V-2AAS-3S", "шел", "шел"}, FormCase{"οἶκος:N-DSM", "в дом", "в дом"},
         FormCase{"ἔρχομαι:V-2AAI-3P", "ходил", "ходил"}));
 
-TEST(GlossMorphology, UsualRenderingTakesTheFormOfTheWordAndRestsOnTwoVerses) {
+// The glosser with the small dictionary, on the shared base text.
+class GlossMorphology : public testing::Test {
+protected:
+    void SetUp() override { options.morphology = &morphology; }
     const RussianMorphology morphology = Dictionary();
     GlossOptions options;
-    options.morphology = &morphology;
     Text text = Base();
+};
+
+TEST_F(GlossMorphology, UsualRenderingTakesTheFormOfTheWordAndRestsOnTwoVerses) {
     text.Teach("ὁ:T-NSM οἶκος:N-NSM λέγω:V-PAI-3S | дом говорит");
     // A rendering aligned in one verse only: its misalignment must not gloss another verse.
     text.Add("ὁ:T-NSM θεός:N-NSM λέγω:V-PAI-3S σκηνή:N-ASF | Бог говорит шатер");
@@ -101,22 +106,14 @@ TEST(GlossMorphology, UsualRenderingTakesTheFormOfTheWordAndRestsOnTwoVerses) {
     EXPECT_EQ(text.Gloss()[house][2].gloss, "дом");
 }
 
-TEST(GlossMorphology, ClassesFromTheDictionaryBarANeighbourOfAnotherClass) {
-    const RussianMorphology morphology = Dictionary();
-    GlossOptions options;
-    options.morphology = &morphology;
-    Text text = Base();
+TEST_F(GlossMorphology, ClassesFromTheDictionaryBarANeighbourOfAnotherClass) {
     // "строители" ends like a past plural; the dictionary knows it for a noun.
     const size_t verse = text.Add("ὁ:T-NSM θεός:N-NSM οἰκοδομέω:V-AAI-3P | Бог строители шли");
     EXPECT_NE(text.Gloss()[verse][2].gloss.find("строители"), std::string::npos);  // the ending alone misleads
     EXPECT_EQ(text.Gloss(options)[verse][2].gloss, "шли");
 }
 
-TEST(GlossMorphology, AWordAgainstTheGreekPersonLosesToOneThatAgrees) {
-    const RussianMorphology morphology = Dictionary();
-    GlossOptions options;
-    options.morphology = &morphology;
-    Text text = Base();
+TEST_F(GlossMorphology, AWordAgainstTheGreekPersonLosesToOneThatAgrees) {
     const size_t verse = text.Add("ὁ:T-NSM θεός:N-NSM πορεύομαι:V-PNI-1P | Бог идут идем");
     EXPECT_NE(text.Gloss()[verse][2].gloss.find("идут"), std::string::npos);  // the nearer word
     EXPECT_EQ(text.Gloss(options)[verse][2].gloss, "идем");
