@@ -17,9 +17,11 @@
 // - A fitting unclaimed word in its place, of any class for a content word; a name spelled in
 //   Russian letters; the dictionary's first word for the English gloss; the English gloss.
 // - A participle glossed by a finite verb alone (λέγων "сказал") takes a participle or gerund of the
-//   verse that renders the lemma, else the gerund of that verb (услышала: ἀκούσασα "услышав", the
-//   Greek tense giving the aspect; for a passive only of a reflexive verb), else the lemma's usual
-//   participle or gerund.
+//   verse that renders the lemma, else the gerund of that verb, with its negation (the Russian
+//   dictionary's own gerund of the verb, закричали "закричав"; else by the regular patterns,
+//   услышала: ἀκούσασα "услышав", the Greek tense giving the aspect; for a passive only of a
+//   reflexive verb), else the lemma's usual participle or gerund. So does a participle whose usual
+//   rendering is a finite verb.
 // - Senses the source's English tells: ὅτι before direct speech ":", a causal one "потому что";
 //   ἐγένετο "it came to pass" "было" (GlossFunctionWords.h).
 #include "GlossFallbacks.h"
@@ -254,6 +256,11 @@ private:
             if (const std::string* usual = UsualRendering(s_, words_, w)) {
                 results_[w] = {InFormOfWord(w, *usual), GlossSource::LemmaDefault};
                 open_[w] = 0;
+                // A participle's usual rendering may be a finite verb now that one verse's
+                // participle no longer counts: it takes the gerund of that verb instead.
+                if (IsParticiple(words_[w].morph) && !IsSubstantive(words_, w) && IsFiniteOnly(results_[w].gloss)) {
+                    PreferParticiple(w);
+                }
             }
         }
         PlaceByClass(StillOpen(false));
@@ -348,18 +355,34 @@ private:
         // A passive participle is no gerund of an active verb (παιδευόμενοι is not "наказывая"); a
         // reflexive one says it (συνηγμένων "собравшись").
         const bool passive = code.size() >= 2 && code[1] == 'P';
+        // The negation of the verb stays with its gerund (ἀπιστοῦσιν "не верили": "не веря").
+        const std::string negation = GlossHasNegation(result.gloss) ? "не " : "";
         for (const auto& word : Words(result.gloss)) {
             if (!(GuessRussianClasses(word) & kRuVerb)) continue;
             if (passive && !IsReflexive(word)) break;
-            const std::string gerund = GerundOf(word, perfective);
+            // The dictionary knows the verb's own gerund and its aspect (закричали: "закричав");
+            // else the regular patterns give it by the Greek tense.
+            std::string gerund = SaidByAuxiliary(words_[w].lemma) ? std::string() : DictionaryGerund(word);
+            if (gerund.empty()) gerund = GerundOf(word, perfective);
             if (!gerund.empty()) {
-                result = {gerund, GlossSource::GerundForm};
+                result = {negation + gerund, GlossSource::GerundForm};
                 return;
             }
             break;
         }
         const std::string* usual = UsualRendering(s_, words_, w);
         if (usual && HasParticipleOrGerund(*usual)) result = {InFormOfWord(w, *usual), GlossSource::LemmaDefault};
+    }
+
+    // The gerund of a finite verb form the Russian dictionary knows; "" when it does not.
+    std::string DictionaryGerund(const std::string& lower) const {
+        if (!s_.options.morphology) return {};
+        for (const RussianParse& parse : s_.options.morphology->LikelyParses(lower)) {
+            if (!(parse.tags & gr::Verb)) continue;
+            const std::string gerund = s_.options.morphology->Inflect(parse.lexeme, gr::Grnd);
+            if (!gerund.empty()) return gerund;
+        }
+        return {};
     }
 
     // A rendering from another verse in the form this word asks for (GlossForms.h).
