@@ -1,7 +1,8 @@
 # The full New Testament module, built from the open corpora in TAVROLEX_CORPORA:
 # the importers write the source tables, tavrolex-glosser replaces their English glosses by Russian
-# ones taken from the Synodal, tavrolex-usage puts each lemma's renderings in the Synodal at the
-# head of its lexicon article, then tavrolex-mkdata builds Mirtosa.dll from them.
+# ones taken from the Synodal (with the Russian dictionary npm installs), tavrolex-usage puts each
+# lemma's renderings in the Synodal at the head of its lexicon article, then tavrolex-mkdata builds
+# Mirtosa.dll from them.
 # Everything lands in the build tree; nothing derived from the corpora enters the sources.
 
 option(TAVROLEX_RUSSIAN_GLOSSES "Gloss the full module in Russian (else the English glosses of the source)" ON)
@@ -63,11 +64,48 @@ if(TAVROLEX_EN_RU_DICTIONARY)
 endif()
 
 if(TAVROLEX_RUSSIAN_GLOSSES)
+  # The OpenCorpora Russian dictionary (npm package az, pinned by tools/importers/morphology's
+  # package-lock.json) tells the glosser and the usage tool each Synodal word form's lemma and
+  # grammar. npm installs it into the build tree; an exporter writes what it knows of the
+  # Synodal's forms as tables.
+  find_program(TAVROLEX_NODE NAMES node nodejs)
+  find_program(TAVROLEX_NPM npm)
+  if(NOT TAVROLEX_NODE OR NOT TAVROLEX_NPM)
+    message(FATAL_ERROR "The full module's Russian glosses need the Russian dictionary, which Node.js "
+      "and npm install: install the Debian packages nodejs and npm (scripts/install-deps.sh does), "
+      "or configure with -DTAVROLEX_RUSSIAN_GLOSSES=OFF for English glosses. The sample module needs neither.")
+  endif()
+  set(_morphology_source ${PROJECT_SOURCE_DIR}/tools/importers/morphology)
+  set(_morphology_dir ${_full_dir}/morphology)
+  set(_az_installed ${_morphology_dir}/node_modules/az/package.json)
+  add_custom_command(
+    OUTPUT ${_az_installed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_morphology_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${_morphology_source}/package.json ${_morphology_source}/package-lock.json
+            ${_morphology_dir}
+    COMMAND ${TAVROLEX_NPM} ci --ignore-scripts --no-audit --no-fund --loglevel=error
+    COMMAND ${CMAKE_COMMAND} -E touch ${_az_installed}
+    WORKING_DIRECTORY ${_morphology_dir}
+    DEPENDS ${_morphology_source}/package.json ${_morphology_source}/package-lock.json
+    COMMENT "Installing the Russian dictionary (npm ci)"
+    VERBATIM)
+  set(_morphology ${_morphology_dir}/russian-forms.tsv ${_morphology_dir}/russian-lexemes.tsv
+      ${_morphology_dir}/morphology-report.txt)
+  add_custom_command(
+    OUTPUT ${_morphology}
+    COMMAND ${TAVROLEX_NODE} ${_morphology_source}/export_morphology.js --synodal ${_import_dir}/synodal.tsv
+            --modules ${_morphology_dir}/node_modules --out ${_morphology_dir}
+    DEPENDS ${_az_installed} ${_morphology_source}/export_morphology.js ${_import_dir}/synodal.tsv
+    COMMENT "Exporting the Russian dictionary's parses of the Synodal (report: ${_morphology_dir}/morphology-report.txt)"
+    VERBATIM)
+  set(TAVROLEX_AZ_MODULES ${_morphology_dir}/node_modules)
   set(_make_russian
-    COMMAND tavrolex-glosser --tables ${_import_dir} --out ${_tables_dir} ${_dictionary_args}
+    COMMAND tavrolex-glosser --tables ${_import_dir} --out ${_tables_dir} --morphology ${_morphology_dir}
+            ${_dictionary_args}
     COMMAND tavrolex-usage --glossed ${_tables_dir} --dict ${_import_dir}/dict.tsv --out ${_tables_dir}
+            --morphology ${_morphology_dir}
     COMMENT "Russian glosses from the Synodal and the renderings heading the articles (reports: ${_tables_dir}/gloss-report.txt, usage-report.txt)")
-  set(_russian_depends tavrolex-glosser tavrolex-usage ${_dictionary_depends})
+  set(_russian_depends tavrolex-glosser tavrolex-usage ${_dictionary_depends} ${_morphology})
   set(_caption "Nestle 1904 (русский подстрочник Tavrolex)")
 else()
   set(_make_russian

@@ -14,6 +14,10 @@ packages=(
 if [[ ${1:-} == --tests ]]; then
   packages+=(libreoffice-writer libreoffice-draw emf2svg poppler-utils)
 fi
+# The full module's Russian dictionary comes from npm. Node.js from elsewhere may bring its own
+# npm, which Debian's npm package would conflict with: only what is missing is installed.
+command -v node >/dev/null || command -v nodejs >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 sudo=""
 [[ $(id -u) -ne 0 ]] && sudo=sudo

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../mkdata/MkdataFixture.h"
 #include "GlossCommand.h"
+#include "ToolFiles.h"
 #include "TableReader.h"
 
 namespace tavrolex {
@@ -69,7 +69,8 @@ TEST_F(GlossTableFilesTest, ReplacesOnlyTheGlossColumn) {
     EXPECT_EQ(after[2][7], "Бог");
     EXPECT_EQ(after[3][7], "говорит");
     EXPECT_EQ(after[5][7], "человек");
-    EXPECT_EQ(after[7][7], "Бог");                // verse without Synodal text: the lemma's rendering
+    // A verse without Synodal text: the lemma's rendering rests on one verse only, so English.
+    EXPECT_EQ(after[7][7], "God");
     EXPECT_EQ(after[8][7], "rejoices\t(sic)");    // nothing known: English, escapes kept
     EXPECT_NE(ReadFile(out_ / "greek.tsv").find("rejoices\\t(sic)"), std::string::npos);
 }
@@ -78,14 +79,14 @@ TEST_F(GlossTableFilesTest, SourcesFileHasOneLinePerWordLine) {
     std::string error;
     ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), {}, &error)) << error;
     EXPECT_EQ(ReadFile(out_ / "gloss-sources.tsv"),
-              "# SOURCE FROM_VERSE\n"
-              "article\t0\n"
-              "aligned\t1\n"
-              "aligned\t1\n"
-              "aligned\t1\n"
-              "aligned\t1\n"
-              "lemma-default\t0\n"
-              "english\t0\n");
+              "# SOURCE FROM_VERSE SURE\n"
+              "article\t0\t1\n"
+              "aligned\t1\t1\n"
+              "aligned\t1\t1\n"
+              "aligned\t1\t1\n"
+              "aligned\t1\t1\n"
+              "english\t0\t1\n"
+              "english\t0\t1\n");
 }
 
 TEST_F(GlossTableFilesTest, ReportCountsSourcesChecksAndShowsTheSamples) {
@@ -98,9 +99,9 @@ TEST_F(GlossTableFilesTest, ReportCountsSourcesChecksAndShowsTheSamples) {
     const std::string report = ReadFile(out_ / "gloss-report.txt");
     EXPECT_NE(report.find("words: 7\n"), std::string::npos) << report;
     EXPECT_NE(report.find("  article (empty): 1 (14.3 %)\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("  English (no Russian rendering known): 1 (14.3 %)\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("Russian gloss (all but English): 6 (85.7 %)\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("coverage: a Russian gloss for 5 of 6 words that are not articles (83.33 %"), std::string::npos)
+    EXPECT_NE(report.find("  English (no Russian rendering known): 2 (28.6 %)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Russian gloss (all but English): 5 (71.4 %)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("coverage: a Russian gloss for 4 of 6 words that are not articles (66.67 %"), std::string::npos)
         << report;
     EXPECT_NE(report.find("  χαίρω 1\n"), std::string::npos) << report;
     EXPECT_NE(report.find("Review sample 1: 3 words drawn uniformly among the 6 words that are not articles (seed 7)"),
@@ -131,9 +132,47 @@ TEST_F(GlossTableFilesTest, ReviewVerdictsJoinTheSampleAndAreCounted) {
     WriteFile(out_ / "gloss-review.txt", "w2 fine\n");
     EXPECT_FALSE(GlossTableFiles(in_.Path(), out_.Path(), options, &error));
     EXPECT_NE(error.find("expected ok or bad"), std::string::npos) << error;
-    options.reviewPath = out_ / "missing.txt";
+    options.reviewPaths = {out_ / "missing.txt"};
     EXPECT_FALSE(GlossTableFiles(in_.Path(), out_.Path(), options, &error));
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
+TEST_F(GlossTableFilesTest, ReviewSheetsOfTwoReadersGiveBothStandardsByKindAndSource) {
+    GlossRunOptions options;
+    options.report.randomSample = 6;
+    options.report.rareSample = 2;
+    options.report.seed = 5;
+    options.report.rareSeed = 11;
+    std::string error;
+    ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), options, &error)) << error;
+    const auto sheet = Rows(ReadFile(out_ / "gloss-review-sheet.tsv"));
+    ASSERT_EQ(sheet.size(), 1u + 6u + 2u);
+    EXPECT_EQ(sheet[0], (std::vector<std::string>{"ID", "SAMPLE", "REFERENCE", "GREEK", "CODE", "LEMMA", "ENGLISH", "GLOSS",
+                                                  "SOURCE", "SYNODAL", "STRICT", "READER", "KIND", "NOTE"}));
+    EXPECT_EQ(sheet[1], (std::vector<std::string>{"w2", "random", "MAT 1:1", "θεὸς", "N-NSM", "θεός", "God", "Бог",
+                                                  "aligned", "И Бог говорит.", "", "", "", ""}));
+    EXPECT_EQ(sheet[7][1], "rare");
+    // Each reader fills a copy; a word both judged is bad under a standard when either says so.
+    auto filled = [&](const std::vector<std::pair<std::string, std::string>>& verdicts) {
+        std::string text = "ID\tSTRICT\tREADER\tKIND\tNOTE\n";
+        for (const auto& [id, verdict] : verdicts) text += id + "\t" + verdict + "\n";
+        return text;
+    };
+    WriteFile(out_ / "gloss-review-a.tsv", filled({{"w2", "ok\tok\t\t"}, {"w3", "bad\tok\tneighbour\t«Бог»"}}));
+    WriteFile(out_ / "gloss-review-b.tsv", filled({{"w3", "ok\tok\t\t"}, {"w5", "bad\tbad\tform\t"}, {"w4", "\t\t\t"}}));
+    ASSERT_TRUE(GlossTableFiles(in_.Path(), out_.Path(), options, &error)) << error;
+    const std::string report = ReadFile(out_ / "gloss-report.txt");
+    EXPECT_NE(report.find("  STRICT acceptable: 1 of 3 (33.3 %, Wilson 95 % 6.1-79.2 %)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("  READER acceptable: 2 of 3 (66.7 %, Wilson 95 % 20.8-93.9 %)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("  bad under STRICT by kind: form 1; neighbour 1;\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("    aligned: STRICT 1 of 3"), std::string::npos) << report;
+    EXPECT_NE(report.find("verdict: NOT acceptable (READER: acceptable) [neighbour] - «Бог»"), std::string::npos) << report;
+    EXPECT_NE(report.find("(seed 11)"), std::string::npos) << report;
+
+    WriteFile(out_ / "gloss-review-b.tsv", filled({{"w5", "bad\tmaybe\t\t"}}));
+    EXPECT_FALSE(GlossTableFiles(in_.Path(), out_.Path(), options, &error));
+    EXPECT_NE(error.find("gloss-review-b.tsv:2: expected w<number> with STRICT and READER ok or bad"), std::string::npos)
+        << error;
 }
 
 TEST_F(GlossTableFilesTest, SameInputSameBytes) {

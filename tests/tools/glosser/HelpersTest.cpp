@@ -10,7 +10,7 @@
 #include "GlossFunctionWords.h"
 #include "GlossMatching.h"
 #include "GlossRenderings.h"
-#include "GlossRussian.h"
+#include "RussianText.h"
 #include "RussianWordClass.h"
 
 namespace tavrolex {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "LemmaUsage.h"
@@ -142,6 +143,46 @@ TEST(LemmaUsageTest, HomonymMarkStaysOutsideTheGreek) {
 TEST(LemmaUsageTest, VerseLinksUseTheProgramsReferences) {
     EXPECT_EQ(VerseLinkMarkup({4, 1, 1}), "<a href=#4:1:1>Ин. 1:1</a>");
     EXPECT_EQ(VerseLinkMarkup({14, 13, 2}), "<a href=#14:13:2>1 Кор. 13:2</a>");
+}
+
+// With the Russian dictionary: renderings grouped by lemma, and unsure ones left out.
+TEST(LemmaUsageTest, RenderingsGroupByTheDictionarysLemmaAndUnsureOnesAreLeftOut) {
+    RussianMorphology morphology;
+    const int christ = morphology.AddLexeme("христос#1", "христос");
+    const int god = morphology.AddLexeme("бог#1", "бог");
+    const int godly = morphology.AddLexeme("божий#1", "божий");
+    for (const auto& [form, lexeme, tag] : std::vector<std::tuple<std::string, int, const char*>>{
+             {"христос", christ, "NOUN,anim,masc sing,nomn"}, {"христа", christ, "NOUN,anim,masc sing,gent"},
+             {"бог", god, "NOUN,anim,masc sing,nomn"}, {"боже", god, "NOUN,anim,masc sing,voct"},
+             {"божий", godly, "ADJF masc,sing,nomn"}}) {
+        morphology.AddForm(lexeme, form, ParseRussianTags(tag));
+        morphology.AddParse(form, lexeme, ParseRussianTags(tag), 1.0);
+    }
+    UsageOptions options;
+    options.morphology = &morphology;
+    std::vector<UsageWord> words;
+    for (int verse = 1; verse <= 6; ++verse) words.push_back(Word(1, verse, "Христос", true, "Χριστός"));
+    for (int verse = 7; verse <= 12; ++verse) words.push_back(Word(1, verse, "Христа", true, "Χριστός"));
+    words.push_back(Word(2, 1, "кротостью", true, "Χριστός"));  // once, against twelve that agree
+    UsageWord unsure = Word(2, 2, "крестившиеся", true, "Χριστός");
+    unsure.sure = false;  // the aligner's doubtful link
+    words.push_back(unsure);
+    words.push_back(Word(3, 1, "Боже", true, "θεός"));
+    words.push_back(Word(3, 2, "Бог", true, "θεός"));
+    words.push_back(Word(3, 3, "Божий", true, "θεός"));
+    const auto usages = CountLemmaUsage(words, options);
+
+    const LemmaUsage& christUsage = Find(usages, "Χριστός");
+    ASSERT_EQ(christUsage.renderings.size(), 1u);
+    EXPECT_EQ(christUsage.renderings[0].count, 12);
+    EXPECT_EQ(christUsage.renderings[0].forms, (std::vector<std::string>{"Христос", "Христа"}));
+    EXPECT_EQ(christUsage.counted, 12);
+    EXPECT_EQ(christUsage.leftOut, 2);
+    const LemmaUsage& godUsage = Find(usages, "θεός");
+    ASSERT_EQ(godUsage.renderings.size(), 2u);  // Боже with Бог, Божий apart
+    EXPECT_EQ(godUsage.renderings[0].count, 2);
+    // Without the dictionary, stems keep «Христа» apart from «Христос».
+    EXPECT_EQ(Find(CountLemmaUsage(words), "Χριστός").renderings.size(), 2u);
 }
 
 }  // namespace

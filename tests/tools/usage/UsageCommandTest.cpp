@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../mkdata/MkdataFixture.h"
+#include "ToolFiles.h"
 #include "UsageCommand.h"
 
 namespace tavrolex {
@@ -68,6 +68,7 @@ TEST_F(UsageTablesTest, SourcesMustMatchTheWordLines) {
         {"# SOURCE FROM_VERSE\narticle\t0\naligned\t1\naligned\t1\n", "fewer lines"},
         {"# SOURCE FROM_VERSE\narticle\t0\naligned\t1\naligned\t1\naligned\t1\naligned\t1\n", "more lines"},
         {"# SOURCE FROM_VERSE\narticle\t0\naligned\tyes\naligned\t1\naligned\t1\n", "FROM_VERSE is not 0 or 1"},
+        {"# SOURCE FROM_VERSE SURE\narticle\t0\t1\naligned\t1\tmaybe\naligned\t1\t1\naligned\t1\t1\n", "SURE is not 0 or 1"},
     };
     for (const auto& c : cases) {
         WriteFile(glossed_ / "gloss-sources.tsv", c.sources);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BuildReport.h"
+#include "TableNames.h"
 #include "TableReader.h"
 #include "data/Books.h"
 
@@ -55,12 +56,6 @@ struct SourceTables {
     std::string caption;  // empty: the module carries no caption
     int captionLine = 0;
 };
-
-constexpr const char* kGreekTableName = "greek.tsv";
-constexpr const char* kSynodalTableName = "synodal.tsv";
-constexpr const char* kStrongsTableName = "strongs.tsv";
-constexpr const char* kDictTableName = "dict.tsv";
-constexpr const char* kCaptionTableName = "caption.tsv";
 
 // The parsers check structure (books, numbers, order, duplicates) and report with file and line.
 void ParseGreekTable(const std::vector<TableRow>& rows, const std::string& file, SourceTables* tables,
